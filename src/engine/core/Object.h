@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+// Base of everything a Ref can point at. The lifetime token dies with the
+// object, so a Ref can tell that its target is gone.
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) {}  // a copy is a new object with a lifetime of its own
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() = default;
+
+    std::weak_ptr<const void> lifetime() const { return alive_; }
+    bool destroyRequested() const { return destroyRequested_; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Runtime;
+    std::shared_ptr<const void> alive_ = std::make_shared<char>();
+    bool destroyRequested_ = false;
+};
+
+// While a template is being copied, Refs copied inside it are recorded here so
+// that those pointing into the template can be pointed into the copy.
+class CloneContext {
+public:
+    using Fixup = std::function<void(const std::unordered_map<const Object*, Object*>&)>;
+    static CloneContext* current;
+    void Record(Fixup fixup) { fixups_.push_back(std::move(fixup)); }
+    void Map(const Object* from, Object* to) { map_[from] = to; }
+    void Apply() {
+        for (auto& f : fixups_) f(map_);
+    }
+
+private:
+    std::vector<Fixup> fixups_;
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+// A reference that knows when its target was destroyed: `if (ref)` is false
+// from then on, and get() returns nullptr instead of a dangling pointer.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) { Reset(target); }
+    Ref(T& target) { Reset(&target); }
+    Ref(const Ref& other) : ptr_(other.ptr_), life_(other.life_) { RecordForClone(); }
+    Ref& operator=(const Ref& other) {
+        ptr_ = other.ptr_;
+        life_ = other.life_;
+        return *this;
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) { Reset(other.get()); }
+
+    void Reset(T* target = nullptr) {
+        ptr_ = target;
+        life_ = target ? static_cast<const Object*>(target)->lifetime() : std::weak_ptr<const void>{};
+    }
+    T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+
+private:
+    void RecordForClone() {
+        if (!CloneContext::current || !ptr_) return;
+        CloneContext::current->Record([this](const std::unordered_map<const Object*, Object*>& map) {
+            auto it = map.find(static_cast<const Object*>(ptr_));
+            if (it != map.end()) Reset(static_cast<T*>(it->second));
+        });
+    }
+    T* ptr_ = nullptr;
+    std::weak_ptr<const void> life_;
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#include "engine/render/TextureStore.h"
+
+namespace eng {
+
+TextureStore& TextureStore::Get() {
+    static TextureStore store;
+    return store;
+}
+
+TextureId TextureStore::Add(Bitmap bitmap) {
+    entries_.push_back({std::move(bitmap), 1});
+    return static_cast<TextureId>(entries_.size());
+}
+
+void TextureStore::Replace(TextureId id, Bitmap bitmap) {
+    if (auto* e = id && id <= entries_.size() ? &entries_[id - 1] : nullptr) {
+        e->bitmap = std::move(bitmap);
+        ++e->version;
+    }
+}
+
+void TextureStore::MarkChanged(TextureId id) {
+    if (id && id <= entries_.size()) ++entries_[id - 1].version;
+}
+
+Bitmap* TextureStore::Find(TextureId id) {
+    return id && id <= entries_.size() ? &entries_[id - 1].bitmap : nullptr;
+}
+
+std::uint64_t TextureStore::Version(TextureId id) const {
+    return id && id <= entries_.size() ? entries_[id - 1].version : 0;
+}
+
+void TextureStore::Clear() { entries_.clear(); }
+
+}  // namespace eng
