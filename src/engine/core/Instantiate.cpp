@@ -16,6 +16,7 @@ public:
         copy->rect_ = src.rect_;
         copy->scale_ = src.scale_;
         copy->rotation_ = src.rotation_;
+        copy->rotationY_ = src.rotationY_;
         ctx.Map(&src, copy.get());
         for (auto& ch : src.children_) {
             auto c = CopyTree(*ch, ctx);

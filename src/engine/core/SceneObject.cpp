@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Scene.h"
 
@@ -205,7 +206,11 @@ Vec2 SceneObject::parentPivotOffset() const {
 Vec2 SceneObject::localPosition() const { return parentPivotOffset() + rect_.anchoredPosition; }
 void SceneObject::SetLocalPosition(Vec2 p) { rect_.anchoredPosition = p - parentPivotOffset(); }
 
-Affine SceneObject::localToParent() const { return Affine::Trs(localPosition(), rotation_, scale_); }
+Affine SceneObject::localToParent() const {
+    if (rotationY_ == 0) return Affine::Trs(localPosition(), rotation_, scale_);
+    const float turn = std::cos(rotationY_ * 3.14159265358979f / 180.0f);
+    return Affine::Trs(localPosition(), rotation_, {scale_.x * turn, scale_.y});
+}
 
 Affine SceneObject::localToWorld() const {
     Affine m = localToParent();

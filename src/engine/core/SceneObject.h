@@ -69,6 +69,9 @@ public:
     void SetLocalScale(float s) { scale_ = {s, s}; }
     float localRotation() const { return rotation_; }  // degrees, counter-clockwise
     void SetLocalRotation(float degrees) { rotation_ = degrees; }
+    // Turn about the vertical axis, seen head-on: at 90 degrees the object is edge-on (card flips).
+    float localRotationY() const { return rotationY_; }
+    void SetLocalRotationY(float degrees) { rotationY_ = degrees; }
     Vec2 anchoredPosition() const { return rect_.anchoredPosition; }
     void SetAnchoredPosition(Vec2 p) { rect_.anchoredPosition = p; }
     Vec2 sizeDelta() const { return rect_.sizeDelta; }
@@ -131,6 +134,7 @@ private:
     RectLayout rect_;
     Vec2 scale_{1, 1};
     float rotation_ = 0;
+    float rotationY_ = 0;
 };
 
 // ---- templates

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+namespace eng {
+
+// The uniform random source every draw of the game goes through, so a run can be replayed from a seed.
+class Random {
+public:
+    static int Range(int minInclusive, int maxExclusive);  // returns min when the range is empty
+    static float Range(float minInclusive, float maxInclusive);
+    static void Seed(std::uint64_t seed);
+    static void SeedFromTime();
+};
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#include "engine/services/Audio.h"
+#include "engine/services/Platform.h"
+#include "engine/services/SettingsAccess.h"
+
+namespace eng {
+namespace {
+template <class Interface, class Fallback>
+std::shared_ptr<Interface>& Slot() {
+    static std::shared_ptr<Interface> slot = std::make_shared<Fallback>();
+    return slot;
+}
+}  // namespace
+
+IAudioDevice& Audio::Device() { return *Slot<IAudioDevice, NullAudioDevice>(); }
+void Audio::Install(std::shared_ptr<IAudioDevice> device) {
+    Slot<IAudioDevice, NullAudioDevice>() = device ? std::move(device) : std::make_shared<NullAudioDevice>();
+}
+
+IPlatform& Platform::Current() { return *Slot<IPlatform, NullPlatform>(); }
+void Platform::Install(std::shared_ptr<IPlatform> platform) {
+    Slot<IPlatform, NullPlatform>() = platform ? std::move(platform) : std::make_shared<NullPlatform>();
+}
+
+ISettingsStore& Settings::Store() { return *Slot<ISettingsStore, MemorySettingsStore>(); }
+void Settings::Install(std::shared_ptr<ISettingsStore> store) {
+    Slot<ISettingsStore, MemorySettingsStore>() = store ? std::move(store) : std::make_shared<MemorySettingsStore>();
+}
+
+}  // namespace eng
