@@ -1,0 +1,101 @@
+#include "platform/sqlite/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <utility>
+
+#include "engine/services/Log.h"
+#include "platform/sqlite/MoveAside.h"
+
+namespace plat {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::variant<SettingsFile, OpenError> ReplaceDamaged(const fs::path& file, const OpenError& damage) {
+    std::error_code error;
+    const fs::path aside = MoveAside(file, std::chrono::system_clock::now(), error);
+    if (error) {
+        return OpenError{OpenError::Kind::Unavailable, damage.reason + "; moving it aside failed: " + error.message()};
+    }
+    eng::Log::Error("Settings file " + file.string() + " is damaged (" + damage.reason + "); moved it to " +
+                    aside.string() + " and starting from defaults.");
+    return OpenSettingsFile(file);
+}
+
+std::unique_ptr<eng::ISettingsStore> InMemory(const fs::path& file, const OpenError& problem) {
+    eng::Log::Error("Settings file " + file.string() + " cannot be used (" + problem.reason +
+                    "); settings are kept in memory for this run only.");
+    return std::make_unique<eng::MemorySettingsStore>();
+}
+
+}  // namespace
+
+std::unique_ptr<eng::ISettingsStore> SqliteSettingsStore::Open(const fs::path& file) {
+    auto opened = OpenSettingsFile(file);
+    if (const auto* error = std::get_if<OpenError>(&opened); error && error->kind == OpenError::Kind::Damaged) {
+        opened = ReplaceDamaged(file, *error);
+    }
+    if (auto* ready = std::get_if<SettingsFile>(&opened)) {
+        return std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(*ready)));
+    }
+    return InMemory(file, std::get<OpenError>(opened));
+}
+
+SqliteSettingsStore::SqliteSettingsStore(SettingsFile file) : file_(std::move(file)) {}
+
+std::int32_t SqliteSettingsStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+    sqlite::StatementRun run(file_.select.get());
+    run.Bind(1, key);
+    return FoundRow(run, key) && run.IsInteger(0) ? run.Int(0) : defaultValue;
+}
+
+void SqliteSettingsStore::SetInt(const std::string& key, std::int32_t value) { Write(key, value); }
+
+std::string SqliteSettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    sqlite::StatementRun run(file_.select.get());
+    run.Bind(1, key);
+    return FoundRow(run, key) && run.IsText(0) ? run.Text(0) : defaultValue;
+}
+
+void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+
+bool SqliteSettingsStore::HasKey(const std::string& key) const {
+    sqlite::StatementRun run(file_.select.get());
+    run.Bind(1, key);
+    return FoundRow(run, key);
+}
+
+void SqliteSettingsStore::DeleteKey(const std::string& key) {
+    sqlite::StatementRun run(file_.remove.get());
+    run.Bind(1, key);
+    Commit(run, "delete", key);
+}
+
+void SqliteSettingsStore::DeleteAll() {
+    sqlite::StatementRun run(file_.removeAll.get());
+    Commit(run, "delete", "every key");
+}
+
+template <class Value>
+void SqliteSettingsStore::Write(const std::string& key, const Value& value) {
+    sqlite::StatementRun run(file_.upsert.get());
+    run.Bind(1, key).Bind(2, value);
+    Commit(run, "write", key);
+}
+
+void SqliteSettingsStore::Commit(sqlite::StatementRun& run, const char* action, const std::string& key) {
+    if (run.Step() != SQLITE_DONE) {
+        eng::Log::Error(std::string("Settings: cannot ") + action + " " + key + ": " + run.ErrorMessage());
+    }
+}
+
+bool SqliteSettingsStore::FoundRow(sqlite::StatementRun& run, const std::string& key) {
+    const int result = run.Step();
+    if (result == SQLITE_ROW) return true;
+    if (result != SQLITE_DONE) eng::Log::Error("Settings: cannot read " + key + ": " + run.ErrorMessage());
+    return false;
+}
+
+}  // namespace plat

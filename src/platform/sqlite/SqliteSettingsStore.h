@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/services/Settings.h"
+#include "platform/sqlite/SettingsFile.h"
+
+namespace plat {
+
+// The file the game keeps its settings in, inside its data folder.
+inline constexpr std::string_view kSettingsFileName = "settings.db";
+
+// The settings store on an SQLite file. Every set and delete is committed and
+// synced before it returns, so killing the process at any moment loses nothing
+// that was set.
+//
+// Open never fails the game:
+// - A missing file (and its folder) is created.
+// - A damaged file (garbage, another program's database, a broken page, a file
+//   that cannot be read) is renamed to "<name>.corrupt-<UTC time>", e.g.
+//   settings.db.corrupt-20261222T211500Z, with an error logged that names both
+//   paths; the store then starts empty at the original path.
+// - When no file can be used (the folder cannot be written, the file is
+//   read-only or locked, the damaged file cannot be moved), an error is logged
+//   and an in-memory store is returned: the game runs, and nothing set in this
+//   run is kept. A file that is fine but unusable right now is left untouched.
+class SqliteSettingsStore final : public eng::ISettingsStore {
+public:
+    static std::unique_ptr<eng::ISettingsStore> Open(const std::filesystem::path& file);
+
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
+    void SetInt(const std::string& key, std::int32_t value) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+
+private:
+    explicit SqliteSettingsStore(SettingsFile file);
+
+    template <class Value>
+    void Write(const std::string& key, const Value& value);
+    // Runs a statement that changes the file; a failure is logged.
+    static void Commit(sqlite::StatementRun& run, const char* action, const std::string& key);
+    // Steps the lookup of a key; false when it is absent or cannot be read.
+    static bool FoundRow(sqlite::StatementRun& run, const std::string& key);
+
+    SettingsFile file_;
+};
+
+}  // namespace plat

@@ -1,0 +1,274 @@
+#include "platform/sqlite/SqliteSettingsStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <limits>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/services/Log.h"
+
+namespace {
+namespace fs = std::filesystem;
+using plat::SqliteSettingsStore;
+using ::testing::HasSubstr;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::vector<std::string> ErrorLines() {
+    std::vector<std::string> errors;
+    for (const auto& line : eng::Log::Drain()) {
+        if (line.level == eng::Log::Level::Error) errors.push_back(line.text);
+    }
+    return errors;
+}
+
+// The copies of the settings file that were moved aside in `dir`.
+std::vector<fs::path> AsideFiles(const fs::path& dir) {
+    const std::regex asideName(R"(settings\.db\.corrupt-\d{8}T\d{6}Z)");
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (std::regex_match(entry.path().filename().string(), asideName)) found.push_back(entry.path());
+    }
+    return found;
+}
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vp-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        eng::Log::Drain();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path File() const { return dir_ / plat::kSettingsFileName; }
+    std::unique_ptr<eng::ISettingsStore> OpenStore() const { return SqliteSettingsStore::Open(File()); }
+
+    fs::path dir_;
+};
+
+TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopenExactly) {
+    const std::vector<std::pair<std::string, std::int32_t>> ints = {
+        {"zero", 0},
+        {"negative", -1},
+        {"min", std::numeric_limits<std::int32_t>::min()},
+        {"max", std::numeric_limits<std::int32_t>::max()},
+        {"'; DROP TABLE settings; --", 7},
+        {"?1 :key @key $key", 8},
+    };
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"empty", ""},
+        {"totalCoins", "20000"},
+        {"leading zeros", "007"},
+        {"unicode", "Ünïcødé ♠♥♦♣ 截图 🂡"},
+        {"lines", "first\nsecond\ttab"},
+        {std::string("nul\0key", 7), std::string("nul\0inside", 10)},
+        {"quote\"s and 'apostrophes'", "it's \"quoted\""},
+        {"", "the empty key"},
+        {"键", "unicode key"},
+    };
+    {
+        auto store = OpenStore();
+        for (const auto& [key, value] : ints) store->SetInt(key, value);
+        for (const auto& [key, value] : texts) store->SetString(key, value);
+    }
+    auto store = OpenStore();
+    for (const auto& [key, value] : ints) EXPECT_EQ(store->GetInt(key, 42), value) << key;
+    for (const auto& [key, value] : texts) EXPECT_EQ(store->GetString(key, "default"), value) << key;
+    EXPECT_TRUE(store->HasKey("'; DROP TABLE settings; --"));
+    EXPECT_FALSE(store->HasKey("settings"));
+    EXPECT_FALSE(store->HasKey("nul"));
+    EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+}
+
+TEST_F(SqliteSettingsStoreTest, ReadingTheOtherKindGivesTheDefault) {
+    auto store = OpenStore();
+    store->SetInt("playerLevel", 3);
+    store->SetString("totalCoins", "123");
+    store->SetInt("switched", 5);
+    store->SetString("switched", "now text");
+
+    EXPECT_EQ(store->GetString("playerLevel", "none"), "none");
+    EXPECT_EQ(store->GetInt("totalCoins", -9), -9);
+    EXPECT_EQ(store->GetInt("switched", -9), -9);
+    EXPECT_EQ(store->GetString("switched", "none"), "now text");
+    EXPECT_TRUE(store->HasKey("playerLevel"));
+    EXPECT_TRUE(store->HasKey("totalCoins"));
+    EXPECT_FALSE(store->HasKey("absent"));
+    EXPECT_EQ(store->GetInt("absent", 11), 11);
+    EXPECT_EQ(store->GetString("absent", "fallback"), "fallback");
+}
+
+TEST_F(SqliteSettingsStoreTest, DeletesAreKeptAcrossReopen) {
+    {
+        auto store = OpenStore();
+        store->SetInt("a", 1);
+        store->SetString("b", "two");
+        store->SetInt("c", 3);
+        store->DeleteKey("a");
+        store->DeleteKey("never set");
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_TRUE(store->HasKey("b"));
+    }
+    {
+        auto store = OpenStore();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetString("b", ""), "two");
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_FALSE(store->HasKey("c"));
+        store->SetInt("after", 4);
+    }
+    auto store = OpenStore();
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_EQ(store->GetInt("after", 0), 4);
+}
+
+TEST_F(SqliteSettingsStoreTest, WritesSurviveTheProcessBeingKilledRightAfter) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = OpenStore();
+        store->SetString("totalCoins", "19500");
+        store->SetInt("playerExp", 1);
+        store->SetInt("playerExp", 2);
+        store->DeleteKey("never set");
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetString("totalCoins", ""), "19500");
+    EXPECT_EQ(store->GetInt("playerExp", 0), 2);
+}
+
+// A settings file of this game, big enough to span many pages, with one page overwritten.
+void WriteSettingsFileWithBrokenPage(const fs::path& file) {
+    {
+        auto store = SqliteSettingsStore::Open(file);
+        for (int i = 0; i < 500; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+    }
+    std::string bytes = ReadBytes(file);
+    bytes.replace(bytes.size() / 2, 4096, 4096, '\xff');
+    WriteBytes(file, bytes);
+}
+
+struct DamagedFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+void PrintTo(const DamagedFile& damaged, std::ostream* out) { *out << damaged.name; }
+
+class DamagedSettingsFileTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedSettingsFileTest, IsMovedAsideIntactAndTheStoreStartsEmpty) {
+    GetParam().make(File());
+    const std::string original = ReadBytes(File());
+
+    auto store = OpenStore();
+
+    const auto aside = AsideFiles(dir_);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), original);
+    const auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(File().string()));
+    EXPECT_THAT(errors[0], HasSubstr(aside[0].string()));
+
+    EXPECT_FALSE(store->HasKey("anything"));
+    store->SetInt("playerLevel", 2);
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetInt("playerLevel", 0), 2);
+    EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedSettingsFileTest,
+    ::testing::Values(
+        DamagedFile{"GarbageBytes", [](const fs::path& f) { WriteBytes(f, std::string(5000, '\x5a') + "not sqlite"); }},
+        DamagedFile{"ForeignDatabase",
+                    [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INT);"
+                                                      "INSERT INTO scores VALUES ('x', 1);"); }},
+        DamagedFile{"SettingsTableOfAnotherProgram",
+                    [](const fs::path& f) { RunSql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"); }},
+        DamagedFile{"BrokenPage", WriteSettingsFileWithBrokenPage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteSettingsStoreTest, DamagedJournalsMoveWithTheirFile) {
+    WriteBytes(File(), "garbage");
+    WriteBytes(fs::path(File()) += "-wal", "stale journal");
+
+    auto store = OpenStore();
+
+    const auto aside = AsideFiles(dir_);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(fs::path(aside[0]) += "-wal"), "stale journal");
+    store->SetInt("playerLevel", 2);
+    EXPECT_EQ(store->GetInt("playerLevel", 0), 2);
+}
+
+TEST_F(SqliteSettingsStoreTest, FallsBackToMemoryWhenNoFileCanBeCreated) {
+    WriteBytes(dir_ / "not-a-folder", "");
+    auto store = SqliteSettingsStore::Open(dir_ / "not-a-folder" / plat::kSettingsFileName);
+
+    EXPECT_NE(dynamic_cast<eng::MemorySettingsStore*>(store.get()), nullptr);
+    EXPECT_THAT(ErrorLines(), ::testing::ElementsAre(HasSubstr("not-a-folder")));
+    store->SetInt("playerLevel", 2);
+    EXPECT_EQ(store->GetInt("playerLevel", 0), 2);
+}
+
+TEST_F(SqliteSettingsStoreTest, FallsBackToMemoryWhenTheDamagedFileCannotBeMoved) {
+    // A name this long leaves no room for the ".corrupt-..." suffix within the
+    // 255-byte limit, so the rename fails even for root.
+    const fs::path file = dir_ / (std::string(240, 'n') + ".db");
+    WriteBytes(file, "garbage");
+
+    auto store = SqliteSettingsStore::Open(file);
+
+    EXPECT_NE(dynamic_cast<eng::MemorySettingsStore*>(store.get()), nullptr);
+    EXPECT_EQ(ReadBytes(file), "garbage");
+    EXPECT_THAT(ErrorLines(), ::testing::ElementsAre(HasSubstr(file.string())));
+    store->SetString("totalCoins", "1");
+    EXPECT_EQ(store->GetString("totalCoins", ""), "1");
+}
+
+TEST_F(SqliteSettingsStoreTest, CreatesMissingFolders) {
+    const fs::path file = dir_ / "a" / "b" / plat::kSettingsFileName;
+    SqliteSettingsStore::Open(file)->SetInt("playerLevel", 5);
+    EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("playerLevel", 0), 5);
+    EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+}
+
+}  // namespace
