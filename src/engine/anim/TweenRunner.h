@@ -1,18 +1,27 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Tween.h"
+
 namespace eng {
 
-class Tween;
-
-// Advances every running tween once per frame.
+// Advances every running tween once per frame, after LateUpdate. A tween
+// started during a frame first moves in the next one, like a routine's wait,
+// so a 0.5 s tween started before frame N lands on frame N + 29 at 1/60 s.
+// Tweens may be started, completed and killed from inside a tween's setter
+// or completion action.
 class TweenRunner {
 public:
-    void Add(std::shared_ptr<Tween> tween);
+    std::shared_ptr<Tween> Play(const Object& target, float duration, std::unique_ptr<TweenTrack> track);
     void Update(float scaledDelta, float unscaledDelta);
     void Clear();
-    std::size_t count() const { return tweens_.size(); }
+
+    // Stops every active tween of target, completing each when asked; returns how many.
+    int KillTweensOf(const Object& target, bool complete);
+    bool IsTweening(const Object& target) const;
+    std::size_t count() const;  // active tweens
 
 private:
     std::vector<std::shared_ptr<Tween>> tweens_;

@@ -10,6 +10,7 @@ SceneObject& Scene::CreateRoot(std::string name) {
     auto root = std::make_unique<SceneObject>(std::move(name));
     SceneObject& ref = *root;
     AdoptRoot(std::move(root));
+    ref.PropagateActive(live_);  // a root made in a live scene is shown at once
     return ref;
 }
 
