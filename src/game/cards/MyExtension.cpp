@@ -1,0 +1,52 @@
+#include "game/cards/MyExtension.h"
+
+#include <cctype>
+
+namespace {
+
+struct Scale {
+    std::int64_t from;
+    std::int64_t unit;
+    int decimals;
+    char suffix;
+};
+
+// Largest first. Every value at or above `from` is written as val / unit.
+constexpr Scale kScales[] = {
+    {1'000'000'000, 1'000'000'000, 9, 'B'},
+    {1'000'000, 1'000'000, 6, 'M'},
+    {10'000, 1'000, 3, 'K'},
+};
+
+// The exact quotient: whole part, then the remainder as a fraction without trailing zeros.
+std::string ScaledText(std::int64_t val, const Scale& scale) {
+    std::string fraction = std::to_string(val % scale.unit);
+    fraction.insert(0, static_cast<std::size_t>(scale.decimals) - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    std::string text = std::to_string(val / scale.unit);
+    if (!fraction.empty()) text += "." + fraction;
+    return text + scale.suffix;
+}
+
+}  // namespace
+
+std::string MyExtension::ToString2(std::int64_t val) {
+    for (const Scale& scale : kScales)
+        if (val >= scale.from) return ScaledText(val, scale);
+    return std::to_string(val);
+}
+
+std::string MyExtension::ToString2(int val) { return ToString2(static_cast<std::int64_t>(val)); }
+
+std::string MyExtension::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string MyExtension::TrimStart(std::string text) {
+    std::size_t first = 0;
+    while (first < text.size() && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    return text.erase(0, first);
+}

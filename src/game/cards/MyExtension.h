@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class MyExtension {
+public:
+    // Coin amounts as they fit on a label: plain digits up to 9999, then an
+    // exact decimal number of thousands, millions or billions ("12.5K", "2.025M").
+    static std::string ToString2(std::int64_t val);
+    static std::string ToString2(int val);
+
+    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+    static std::string TrimStart(std::string text);
+};

@@ -1,0 +1,96 @@
+#include "game/presentation/SoundManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "engine/services/Log.h"
+
+eng::Ref<SoundManager> SoundManager::instance;
+
+namespace {
+std::string& resourceRoot() {
+    static std::string root;
+    return root;
+}
+
+std::string SoundPath(const std::string& folder, const std::string& name) {
+    const std::string& root = resourceRoot();
+    return (root.empty() ? "" : root + "/") + "Sound/" + folder + "/" + name + SoundManager::kFileExtension;
+}
+}  // namespace
+
+void SoundManager::SetResourceRoot(std::string directory) { resourceRoot() = std::move(directory); }
+std::string SoundManager::MusicPath(const std::string& name) { return SoundPath("Bgm", name); }
+std::string SoundManager::ClipPath(const std::string& name) { return SoundPath("Clip", name); }
+
+void SoundManager::Awake() { instance = this; }
+
+void SoundManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SoundManager::PlayBg(const std::string& clipName) {
+    if (auto clip = Load(clipName, MusicPath(clipName))) PlayBg(clip);
+}
+
+void SoundManager::PlayBg(const eng::AudioClipPtr& clip) {
+    // Compared with the pending track, not the playing one: asking for the old
+    // music again during a fade-out must still bring it back.
+    if (!clip || clip == bgTarget_ || !isActiveAndEnabled()) return;
+    bgTarget_ = clip;
+    StartCoroutine(FadeOver(clip));
+}
+
+eng::Routine SoundManager::FadeOver(eng::AudioClipPtr clip) {
+    const float step = kFadeVolumePerSecond * eng::Time::fixedDeltaTime();
+    for (int i = 0; i < kFadeTicks; ++i) {
+        ChangeMusicVolume(-step);
+        co_await eng::NextFixedTick();
+    }
+    if (clip == bgTarget_) {
+        eng::Audio::Device().PlayMusic(clip, true);
+        bgClip_ = clip;
+    }
+    for (int i = 0; i < kFadeTicks; ++i) {
+        ChangeMusicVolume(step);
+        co_await eng::NextFixedTick();
+    }
+}
+
+void SoundManager::ChangeMusicVolume(float delta) {
+    eng::IAudioDevice& device = eng::Audio::Device();
+    device.SetMusicVolume(std::clamp(device.MusicVolume() + delta, 0.0f, 1.0f));
+}
+
+void SoundManager::PlayClip(const std::string& clipName, float volume, float delayTime) {
+    if (eng::Audio::Device().ClipMute()) return;
+    if (delayTime > 0)
+        StartCoroutine(PlayClipLater(clipName, volume, delayTime));
+    else
+        PlayClipNow(clipName, volume);
+}
+
+void SoundManager::PlayClip(const eng::AudioClipPtr& clip) {
+    eng::IAudioDevice& device = eng::Audio::Device();
+    if (clip && !device.ClipMute()) device.PlayClip(clip, 1);
+}
+
+eng::Routine SoundManager::PlayClipLater(std::string clipName, float volume, float delayTime) {
+    co_await eng::WaitSeconds{delayTime};
+    PlayClipNow(clipName, volume);
+}
+
+void SoundManager::PlayClipNow(const std::string& clipName, float volume) {
+    if (auto clip = LoadClip(clipName)) eng::Audio::Device().PlayClip(clip, volume);
+}
+
+eng::AudioClipPtr SoundManager::LoadClip(const std::string& clipName) { return Load(clipName, ClipPath(clipName)); }
+
+eng::AudioClipPtr SoundManager::Load(const std::string& name, const std::string& path) {
+    if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+    eng::AudioClipPtr clip = eng::Audio::Device().Load(path);
+    if (!clip) eng::Log::Info("no sound \"" + name + "\" at " + path);
+    loaded_.emplace(path, clip);
+    return clip;
+}

@@ -1,0 +1,64 @@
+#include "game/presentation/UISettingPanel.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/services/Audio.h"
+#include "engine/services/SettingsAccess.h"
+#include "engine/ui/Image.h"
+
+eng::Ref<UISettingPanel> UISettingPanel::instance;
+
+namespace {
+constexpr const char* kMusicKey = "isMusicOn";
+constexpr const char* kSoundKey = "isSoundOn";
+constexpr const char* kNotifiKey = "isNotifiOn";
+constexpr int kOn = 1;
+constexpr int kOff = -1;
+
+// Anything stored but 1 counts as off.
+bool ReadSwitch(const char* key) { return eng::Settings::Store().GetInt(key, kOn) == kOn; }
+void StoreSwitch(const char* key, bool isOn) { eng::Settings::Store().SetInt(key, isOn ? kOn : kOff); }
+}  // namespace
+
+void UISettingPanel::Awake() { instance = this; }
+
+void UISettingPanel::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void UISettingPanel::Start() {
+    InitSetting();
+    gameObject().SetActive(false);
+}
+
+void UISettingPanel::InitSetting() {
+    isMusicOn = ReadSwitch(kMusicKey);
+    isSoundOn = ReadSwitch(kSoundKey);
+    isNotifiOn = ReadSwitch(kNotifiKey);
+    ShowToggle(btnNotifi, isNotifiOn);
+    SetMusic(isMusicOn);
+    SetSound(isSoundOn);
+}
+
+void UISettingPanel::SetMusic(bool isTrue) {
+    isMusicOn = isTrue;
+    ShowToggle(btnMusic, isTrue);
+    eng::Audio::Device().SetMusicMute(!isTrue);
+    StoreSwitch(kMusicKey, isTrue);
+}
+
+void UISettingPanel::SetSound(bool isTrue) {
+    isSoundOn = isTrue;
+    ShowToggle(btnSound, isTrue);
+    eng::Audio::Device().SetClipMute(!isTrue);
+    StoreSwitch(kSoundKey, isTrue);
+}
+
+void UISettingPanel::OnBtnMusic() { SetMusic(!isMusicOn); }
+void UISettingPanel::OnBtnSound() { SetSound(!isSoundOn); }
+
+void UISettingPanel::ShowToggle(const eng::Ref<eng::Button>& button, bool isOn) const {
+    if (!button) return;
+    if (auto* picture = button->GetComponent<eng::Image>()) picture->SetSprite(isOn ? sprToggleOn : sprToggleOff);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+
+// The player's switches for music and sound effects: applied by muting the
+// two players and kept in the settings store. The notification switch is
+// only shown as stored.
+class UISettingPanel : public eng::Component {
+public:
+    eng::Ref<eng::Button> btnMusic;
+    eng::Ref<eng::Button> btnSound;
+    eng::Ref<eng::Button> btnNotifi;
+    bool isMusicOn = true;
+    bool isSoundOn = true;
+    bool isNotifiOn = true;
+    eng::SpritePtr sprToggleOn;
+    eng::SpritePtr sprToggleOff;
+    static eng::Ref<UISettingPanel> instance;
+
+    void InitSetting();
+    void SetMusic(bool isTrue);
+    void SetSound(bool isTrue);
+    void OnBtnMusic();
+    void OnBtnSound();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowToggle(const eng::Ref<eng::Button>& button, bool isOn) const;
+};

@@ -1,0 +1,125 @@
+#include "game/progress/GameData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/services/DevMode.h"
+#include "engine/services/Log.h"
+#include "engine/services/SettingsAccess.h"
+#include "game/presentation/SoundManager.h"
+#include "game/progress/UIChooseBetPanel.h"
+
+eng::Ref<GameData> GameData::instance;
+
+namespace {
+constexpr const char* kTotalCoinsKey = "totalCoins";
+constexpr const char* kPlayerExpKey = "playerExp";
+constexpr const char* kPlayerLevelKey = "playerLevel";
+constexpr int kBestGain = 10;
+
+// The whole text must be one decimal number that fits 64 bits.
+std::optional<std::int64_t> ParseCoins(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+// How many unlocked rungs lie above the chosen bet; 0 when there is no ladder.
+int CurBetDisToMaxBet() {
+    const UIChooseBetPanel* panel = UIChooseBetPanel::instance.get();
+    return panel ? panel->GetCurBetDisToMaxBet() : 0;
+}
+}  // namespace
+
+void GameData::Awake() {
+    instance = this;
+    InitData();
+}
+
+void GameData::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameData::Update() {
+    if (eng::DevMode::enabled()) PollDeveloperKeys();
+}
+
+void GameData::TotalCoins(std::int64_t value) {
+    tatalCoins = value;
+    eng::Settings::Store().SetString(kTotalCoinsKey, std::to_string(value));
+    del_UpdateTotalCoins.Invoke(value);
+}
+
+std::int32_t GameData::PlayerExp() const { return playerLevel == maxLevel ? ExpToLevelUp() : playerExp; }
+
+void GameData::PlayerExp(std::int32_t value) {
+    playerExp = value;
+    eng::Settings::Store().SetInt(kPlayerExpKey, value);
+}
+
+void GameData::PlayerLevel(std::int32_t value) {
+    playerLevel = value;
+    eng::Settings::Store().SetInt(kPlayerLevelKey, value);
+}
+
+std::int32_t GameData::ExpToLevelUp() const { return _expsLevel[static_cast<std::size_t>(playerLevel - 1)]; }
+
+void GameData::InitData() {
+    LoadTotalCoins();
+    playerExp = eng::Settings::Store().GetInt(kPlayerExpKey, 0);
+    LoadPlayerLevel();
+}
+
+void GameData::LoadTotalCoins() {
+    const std::string fallback = std::to_string(kDefaultCoins);
+    const std::string text = eng::Settings::Store().GetString(kTotalCoinsKey, fallback);
+    if (const auto coins = ParseCoins(text)) {
+        tatalCoins = *coins;
+        return;
+    }
+    // Left in the store as it is: the next write of the total replaces it.
+    eng::Log::Error("totalCoins \"" + text + "\" is not a decimal 64-bit number; starting from " + fallback);
+    tatalCoins = kDefaultCoins;
+}
+
+void GameData::LoadPlayerLevel() {
+    const std::int32_t stored = eng::Settings::Store().GetInt(kPlayerLevelKey, 1);
+    playerLevel = std::clamp(stored, 1, maxLevel);
+    // A level outside the table would read past the experience table.
+    if (playerLevel != stored)
+        eng::Log::Error("playerLevel " + std::to_string(stored) + " is outside 1-" + std::to_string(maxLevel) +
+                        "; using " + std::to_string(playerLevel));
+}
+
+void GameData::AddExp(int /*exp*/) {
+    if (playerLevel >= maxLevel) return;
+    const int gain = std::max(1, kBestGain - CurBetDisToMaxBet());
+    PlayerExp(PlayerExp() + gain);
+    if (PlayerExp() >= ExpToLevelUp()) {
+        PlayerExp(PlayerExp() - ExpToLevelUp());
+        PlayerLevelUp();
+    }
+}
+
+void GameData::PlayerLevelUp() {
+    PlayerLevel(playerLevel + 1);
+    del_PlayerLevelUp.Invoke();
+    if (SoundManager::instance) SoundManager::instance->PlayClip("levelUp", 1, 0);
+}
+
+void GameData::PollDeveloperKeys() {
+    using eng::Input;
+    using eng::Key;
+    if (Input::GetKeyDown(Key::R)) {
+        eng::Log::Error("++++++++++清除数据++++++++++");
+        eng::Settings::Store().DeleteAll();
+    }
+    // At the top level there is no next level to rise to.
+    if (Input::GetKeyDown(Key::U) && playerLevel < maxLevel) PlayerLevelUp();
+    if (Input::GetKeyDown(Key::G)) TotalCoins(kDeveloperCoins);
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/EngineFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/services/SettingsAccess.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "game/presentation/RecordingAudioDevice.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/UISettingPanel.h"
+
+namespace {
+
+template <class Base = ::testing::Test>
+class BasicSettingsTest : public BasicEngineFixture<Base> {
+protected:
+    void SetUp() override {
+        eng::Settings::Install(store);
+        audio.device->files = {"Sound/Clip/deal.wav"};
+    }
+    void TearDown() override { eng::Settings::Install(nullptr); }
+
+    // The panel as a scene holds it, shown when the scene loads; it sets itself up on the next frame.
+    UISettingPanel& OpenPanel() {
+        eng::SceneObject& root = this->AddRoot("UISettingPanel");
+        auto& panel = root.AddComponent<UISettingPanel>();
+        panel.sprToggleOn = on;
+        panel.sprToggleOff = off;
+        panel.btnMusic = &MakeSwitch(root, "btnMusic");
+        panel.btnSound = &MakeSwitch(root, "btnSound");
+        panel.btnNotifi = &MakeSwitch(root, "btnNotifi");
+        this->Frames(1);
+        return panel;
+    }
+    static eng::Button& MakeSwitch(eng::SceneObject& parent, const std::string& name) {
+        eng::SceneObject& object = parent.CreateChild(name);
+        object.AddComponent<eng::Image>();
+        return object.AddComponent<eng::Button>();
+    }
+    static eng::SpritePtr Picture(const eng::Ref<eng::Button>& button) {
+        return button->template GetComponent<eng::Image>()->sprite();
+    }
+    static eng::SpritePtr MakeSprite(std::string name) {
+        auto sprite = std::make_shared<eng::Sprite>();
+        sprite->name = std::move(name);
+        return sprite;
+    }
+
+    std::shared_ptr<eng::MemorySettingsStore> store = std::make_shared<eng::MemorySettingsStore>();
+    InstalledAudio audio;
+    eng::SpritePtr on = MakeSprite("toggleOn"), off = MakeSprite("toggleOff");
+};
+using SoundSettingsTest = BasicSettingsTest<>;
+
+TEST_F(SoundSettingsTest, AFirstRunHasBothPlayersOnStoresThemAndHidesThePanel) {
+    UISettingPanel& panel = OpenPanel();
+    EXPECT_EQ(UISettingPanel::instance.get(), &panel);
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+    EXPECT_FALSE(audio.device->MusicMute());
+    EXPECT_FALSE(audio.device->ClipMute());
+    EXPECT_EQ(store->GetInt("isMusicOn", 0), 1);
+    EXPECT_EQ(store->GetInt("isSoundOn", 0), 1);
+    EXPECT_FALSE(store->HasKey("isNotifiOn")) << "the notification switch is never written";
+    EXPECT_EQ(Picture(panel.btnMusic), on);
+    EXPECT_EQ(Picture(panel.btnSound), on);
+    EXPECT_EQ(Picture(panel.btnNotifi), on);
+}
+
+TEST_F(SoundSettingsTest, TurningMusicOffMutesItAndTheNextRunStartsMuted) {
+    UISettingPanel& first = OpenPanel();
+    first.OnBtnMusic();
+    EXPECT_FALSE(first.isMusicOn);
+    EXPECT_TRUE(audio.device->MusicMute());
+    EXPECT_EQ(store->GetInt("isMusicOn", 0), -1);
+    EXPECT_EQ(Picture(first.btnMusic), off);
+
+    audio.device->SetMusicMute(false);  // a new run's player starts unmuted
+    UISettingPanel& next = OpenPanel();
+    EXPECT_FALSE(next.isMusicOn);
+    EXPECT_TRUE(audio.device->MusicMute());
+    EXPECT_TRUE(next.isSoundOn);
+
+    next.OnBtnMusic();
+    EXPECT_FALSE(audio.device->MusicMute());
+    EXPECT_EQ(store->GetInt("isMusicOn", 0), 1);
+}
+
+TEST_F(SoundSettingsTest, WithSoundOffClipsPlayNothingEvenWithADelay) {
+    auto& sound = AddRoot("SoundManager").AddComponent<SoundManager>();
+    UISettingPanel& panel = OpenPanel();
+    panel.OnBtnSound();
+    sound.PlayClip("deal", 1, 0);
+    sound.PlayClip("deal", 1, 0.2f);
+    RunSeconds(0.5);
+    EXPECT_TRUE(audio.device->clips.empty());
+    EXPECT_EQ(store->GetInt("isSoundOn", 0), -1);
+    EXPECT_EQ(Picture(panel.btnSound), off);
+}
+
+struct StoredSwitch {
+    std::optional<int> stored;
+    bool isOn;
+};
+class StoredSwitches : public BasicSettingsTest<::testing::TestWithParam<StoredSwitch>> {};
+
+TEST_P(StoredSwitches, OnlyAStoredOneCountsAsOn) {
+    if (GetParam().stored) {
+        store->SetInt("isSoundOn", *GetParam().stored);
+        store->SetInt("isNotifiOn", *GetParam().stored);
+    }
+    UISettingPanel& panel = OpenPanel();
+    EXPECT_EQ(panel.isSoundOn, GetParam().isOn);
+    EXPECT_EQ(audio.device->ClipMute(), !GetParam().isOn);
+    EXPECT_EQ(store->GetInt("isSoundOn", 0), GetParam().isOn ? 1 : -1);
+    EXPECT_EQ(panel.isNotifiOn, GetParam().isOn);
+    EXPECT_EQ(Picture(panel.btnNotifi), GetParam().isOn ? on : off);
+}
+
+INSTANTIATE_TEST_SUITE_P(UISettingPanel, StoredSwitches,
+                         ::testing::Values(StoredSwitch{std::nullopt, true}, StoredSwitch{1, true},
+                                           StoredSwitch{0, false}, StoredSwitch{-1, false}, StoredSwitch{2, false}));
+
+}  // namespace
