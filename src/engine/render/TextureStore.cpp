@@ -23,8 +23,17 @@ void TextureStore::MarkChanged(TextureId id) {
     if (id && id <= entries_.size()) ++entries_[id - 1].version;
 }
 
+void TextureStore::Remove(TextureId id) {
+    if (id && id <= entries_.size()) {
+        Entry& e = entries_[id - 1];
+        e.bitmap = Bitmap{};
+        ++e.version;
+        e.removed = true;
+    }
+}
+
 Bitmap* TextureStore::Find(TextureId id) {
-    return id && id <= entries_.size() ? &entries_[id - 1].bitmap : nullptr;
+    return id && id <= entries_.size() && !entries_[id - 1].removed ? &entries_[id - 1].bitmap : nullptr;
 }
 
 std::uint64_t TextureStore::Version(TextureId id) const {

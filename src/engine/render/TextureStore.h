@@ -19,6 +19,8 @@ public:
     TextureId Add(Bitmap bitmap);
     void Replace(TextureId id, Bitmap bitmap);
     void MarkChanged(TextureId id);  // after editing pixels in place
+    // Frees the pixels; the id is not reused and Find returns null from then on.
+    void Remove(TextureId id);
     Bitmap* Find(TextureId id);
     std::uint64_t Version(TextureId id) const;
     void Clear();
@@ -27,6 +29,7 @@ private:
     struct Entry {
         Bitmap bitmap;
         std::uint64_t version = 1;
+        bool removed = false;
     };
     std::vector<Entry> entries_;  // id - 1
 };
