@@ -1,0 +1,99 @@
+#include "platform/sdl/OffscreenCapture.h"
+
+#include <SDL_image.h>
+
+#include <string>
+#include <system_error>
+
+#include "engine/services/Log.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace plat {
+namespace {
+constexpr int kBytesPerPixel = 4;
+// SDL's software renderer draws triangles with hard, stair-stepped edges, so the
+// frame is drawn this many times larger each way and averaged back down.
+constexpr int kSupersample = 4;
+constexpr long long kMaxSamples = 1LL << 24;  // 64 MB of samples; larger frames take fewer per pixel
+
+int SupersampleFor(int width, int height) {
+    int factor = kSupersample;
+    while (factor > 1 && 1LL * width * height * factor * factor > kMaxSamples) --factor;
+    return factor;
+}
+
+// One output pixel from its factor x factor block of samples, the colour
+// weighted by alpha so that transparent samples do not darken edges.
+void AverageBlock(const SDL_Surface& surface, int x, int y, int factor, std::uint8_t* out) {
+    const auto* samples = static_cast<const std::uint8_t*>(surface.pixels);
+    long long sum[4] = {0, 0, 0, 0};
+    for (int row = y * factor; row < (y + 1) * factor; ++row) {
+        const std::uint8_t* p = samples + static_cast<std::size_t>(row) * surface.pitch +
+                                static_cast<std::size_t>(x) * factor * kBytesPerPixel;
+        for (int column = 0; column < factor; ++column, p += kBytesPerPixel) {
+            for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
+            sum[3] += p[3];
+        }
+    }
+    const long long alpha = sum[3], count = factor * factor;
+    for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(alpha ? (sum[c] + alpha / 2) / alpha : 0);
+    out[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+}
+
+eng::Bitmap Downsample(const SDL_Surface& surface, int factor) {
+    eng::Bitmap bitmap(surface.w / factor, surface.h / factor);
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x) AverageBlock(surface, x, y, factor, bitmap.at(x, y));
+    return bitmap;
+}
+
+sdl::Surface SurfaceOf(eng::Bitmap& bitmap) {
+    return sdl::Surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                           bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+}
+
+bool MakeParentFolders(const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (error)
+        eng::Log::Error("Screenshot: cannot create the folder " + file.parent_path().string() + ": " + error.message());
+    return !error;
+}
+}  // namespace
+
+std::optional<eng::Bitmap> OffscreenCapture::Render(const eng::DrawList& list, eng::TextureStore& store) {
+    if (list.width <= 0 || list.height <= 0) {
+        eng::Log::Error("Screenshot: the frame has no size (" + std::to_string(list.width) + "x" +
+                        std::to_string(list.height) + ").");
+        return std::nullopt;
+    }
+    const int factor = SupersampleFor(list.width, list.height);
+    sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, list.width * factor, list.height * factor, 32,
+                                                        SDL_PIXELFORMAT_RGBA32));
+    sdl::Renderer renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+    if (!renderer) {
+        eng::Log::Error(std::string("Screenshot: no software renderer: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    // The scale applies to clip rects too, so they keep to whole output pixels.
+    SDL_RenderSetScale(renderer.get(), static_cast<float>(factor), static_cast<float>(factor));
+    SdlRenderer drawer(renderer.get(), store);
+    drawer.Render(list);
+    SDL_RenderPresent(renderer.get());  // runs SDL's queued draw commands
+    return Downsample(*surface, factor);
+}
+
+bool OffscreenCapture::SavePng(const eng::DrawList& list, const std::filesystem::path& file,
+                               eng::TextureStore& store) {
+    std::optional<eng::Bitmap> frame = Render(list, store);
+    if (!frame || !MakeParentFolders(file)) return false;
+    sdl::Surface surface = SurfaceOf(*frame);
+    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        eng::Log::Error("Screenshot: cannot write " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,20 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/services/Log.h"
+#include "platform/sdl/OffscreenCapture.h"
+
+namespace plat {
+
+bool SdlPlatform::CaptureScreenshot(const std::string& path) {
+    return OffscreenCapture::SavePng(runtime_.drawList(), path);
+}
+
+bool SdlPlatform::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    eng::Log::Error("Cannot open " + url + ": " + SDL_GetError());
+    return false;
+}
+
+}  // namespace plat

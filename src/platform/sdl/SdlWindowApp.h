@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "engine/Runtime.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSubsystem.h"
+
+namespace plat {
+
+// The game in a window: a resizable, high-DPI aware "Video Poker" window,
+// 720 x 1280 shrunk to fit the display, and the loop that runs a Runtime in it
+// at 60 frames a second.
+class SdlWindowApp {
+public:
+    static constexpr const char* kTitle = "Video Poker";
+
+    // Null, with a logged error, when no window can be opened (no display).
+    static std::unique_ptr<SdlWindowApp> Open();
+    ~SdlWindowApp();
+
+    // Each frame: events into eng::Input, the output size, RunFrame, draw,
+    // present, then sleep out the rest of the frame. Returns once the window
+    // is closed (SDL_QUIT); every setting is already saved by then.
+    void Run(eng::Runtime& runtime);
+
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    SdlWindowApp(std::unique_ptr<SdlSubsystem> video, sdl::Window window, sdl::Renderer renderer);
+
+    bool PumpEvents();  // false once the window is closed
+    void RunFrame(eng::Runtime& runtime, double seconds);
+    void SleepOutFrame();
+
+    std::unique_ptr<SdlSubsystem> video_;
+    sdl::Window window_;
+    sdl::Renderer renderer_;
+    SdlRenderer drawer_;
+    SdlInput input_;
+    FramePacer pacer_;
+};
+
+}  // namespace plat

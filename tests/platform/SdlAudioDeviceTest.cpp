@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlAudioDevice.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/services/Log.h"
+#include "platform/SdlTestSupport.h"
+
+namespace {
+using sdltest::ScopedEnv;
+using sdltest::TempFolder;
+
+void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A mono 16-bit PCM tone of the given length.
+void WriteWav(const std::filesystem::path& file, double seconds) {
+    constexpr std::uint32_t kRate = 22050;
+    const auto samples = static_cast<std::uint32_t>(seconds * kRate);
+    std::ofstream out(file, std::ios::binary);
+    out.write("RIFF", 4);
+    PutLittleEndian(out, 36 + samples * 2, 4);
+    out.write("WAVEfmt ", 8);
+    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, 1, 2);  // PCM
+    PutLittleEndian(out, 1, 2);  // mono
+    PutLittleEndian(out, kRate, 4);
+    PutLittleEndian(out, kRate * 2, 4);
+    PutLittleEndian(out, 2, 2);
+    PutLittleEndian(out, 16, 2);
+    out.write("data", 4);
+    PutLittleEndian(out, samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        PutLittleEndian(out, static_cast<std::uint16_t>(std::lround(8000 * std::sin(i * 0.06))), 2);
+}
+
+class SdlAudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::Drain();
+        WriteWav(folder.path() / "music.wav", 2);
+        WriteWav(folder.path() / "clip.wav", 2);  // long enough to be sounding when looked at
+        device = plat::SdlAudioDevice::Open();
+        ASSERT_NE(dynamic_cast<plat::SdlAudioDevice*>(device.get()), nullptr) << "the dummy driver did not open";
+    }
+
+    std::string PathOf(const char* name) const { return (folder.path() / name).string(); }
+
+    ScopedEnv silentDriver{"SDL_AUDIODRIVER", "dummy"};
+    TempFolder folder;
+    std::shared_ptr<eng::IAudioDevice> device;
+};
+
+TEST_F(SdlAudioDeviceTest, LoadsSoundFilesAndRefusesWhatIsNotOne) {
+    std::ofstream(folder.path() / "garbage.wav") << "not a sound at all";
+
+    const eng::AudioClipPtr clip = device->Load(PathOf("clip.wav"));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), PathOf("clip.wav"));
+    EXPECT_EQ(device->Load(PathOf("missing.wav")), nullptr);
+    EXPECT_EQ(device->Load(PathOf("garbage.wav")), nullptr);
+    EXPECT_EQ(device->Load(folder.path().string()), nullptr);
+}
+
+TEST_F(SdlAudioDeviceTest, MusicPlaysLoopedIsReplacedAndStops) {
+    const eng::AudioClipPtr first = device->Load(PathOf("music.wav"));
+    const eng::AudioClipPtr second = device->Load(PathOf("clip.wav"));
+
+    device->PlayMusic(first, true);
+    EXPECT_TRUE(device->IsMusicPlaying());
+    device->PlayMusic(second, true);
+    EXPECT_TRUE(device->IsMusicPlaying());
+    device->StopMusic();
+    EXPECT_FALSE(device->IsMusicPlaying());
+
+    device->PlayMusic(first, true);
+    device->PlayMusic(nullptr, true);
+    EXPECT_FALSE(device->IsMusicPlaying());
+}
+
+TEST_F(SdlAudioDeviceTest, MutedMusicKeepsPlayingAndKeepsItsVolume) {
+    device->PlayMusic(device->Load(PathOf("music.wav")), true);
+    device->SetMusicVolume(0.4f);
+    device->SetMusicMute(true);
+
+    EXPECT_TRUE(device->MusicMute());
+    EXPECT_FLOAT_EQ(device->MusicVolume(), 0.4f);
+    EXPECT_TRUE(device->IsMusicPlaying());
+    device->SetMusicMute(false);
+    EXPECT_FLOAT_EQ(device->MusicVolume(), 0.4f);
+}
+
+TEST_F(SdlAudioDeviceTest, ClipsOverlapOnTheirOwnChannelsAndMuteAlone) {
+    device->PlayMusic(device->Load(PathOf("music.wav")), true);
+    for (int i = 0; i < 3; ++i) device->PlayClip(device->Load(PathOf("clip.wav")), 0.5f);  // each let go at once
+    EXPECT_EQ(Mix_Playing(-1), 4);
+
+    for (int i = 0; i < plat::SdlAudioDevice::kChannels; ++i) device->PlayClip(device->Load(PathOf("clip.wav")), 1);
+    EXPECT_EQ(Mix_Playing(-1), plat::SdlAudioDevice::kChannels);  // the extra clips are dropped, the music stays
+    EXPECT_TRUE(device->IsMusicPlaying());
+
+    device->SetClipMute(true);
+    device->PlayClip(device->Load(PathOf("clip.wav")), 1);
+    EXPECT_TRUE(device->ClipMute());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(device->IsMusicPlaying());
+    EXPECT_TRUE(eng::Log::Drain().empty());
+}
+
+TEST_F(SdlAudioDeviceTest, ClipsMayOutliveTheDevice) {
+    const eng::AudioClipPtr clip = device->Load(PathOf("clip.wav"));
+    device->PlayClip(clip, 1);
+    device->PlayMusic(clip, true);
+    device.reset();
+    EXPECT_EQ(clip->name(), PathOf("clip.wav"));  // freed after the mixer closed: no crash under the sanitizers
+}
+
+TEST(SdlAudioDeviceFallbackTest, WithoutASoundDeviceLogsOneInfoLineAndPlaysSilently) {
+    ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
+    eng::Log::Drain();
+
+    std::shared_ptr<eng::IAudioDevice> device = plat::SdlAudioDevice::Open();
+    ASSERT_NE(device, nullptr);
+    const auto log = eng::Log::Drain();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].level, eng::Log::Level::Info);
+
+    device->SetMusicVolume(0.3f);
+    device->SetMusicMute(true);
+    device->PlayMusic(device->Load("Sound/Bgm/anything.wav"), true);
+    device->PlayClip(nullptr, 1);
+    EXPECT_FLOAT_EQ(device->MusicVolume(), 0.3f);
+    EXPECT_TRUE(device->MusicMute());
+    EXPECT_FALSE(device->IsMusicPlaying());
+    EXPECT_TRUE(eng::Log::Drain().empty());
+}
+
+}  // namespace
