@@ -40,6 +40,5 @@ std::uint64_t TextureStore::Version(TextureId id) const {
     return id && id <= entries_.size() ? entries_[id - 1].version : 0;
 }
 
-void TextureStore::Clear() { entries_.clear(); }
 
 }  // namespace eng

@@ -23,7 +23,6 @@ public:
     void Remove(TextureId id);
     Bitmap* Find(TextureId id);
     std::uint64_t Version(TextureId id) const;
-    void Clear();
 
 private:
     struct Entry {
