@@ -44,7 +44,10 @@ SceneObject* Scene::Find(std::string_view fullPath) const {
 
 void Scene::GoLive() {
     live_ = true;
-    for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->PropagateActive(true);
+    // A root may move to the persistent scene as it wakes, so walk the roots as they were.
+    std::vector<SceneObject*> roots;
+    for (auto& root : roots_) roots.push_back(root.get());
+    for (SceneObject* root : roots) root->PropagateActive(true);
 }
 
 void Scene::Unload() {

@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+}
+
+// Walks the options one by one; the first error stops it.
+class OptionReader {
+public:
+    explicit OptionReader(const std::vector<std::string>& args) : args_(args) {}
+
+    CommandLine::Parsed Read() {
+        if (!args_.empty() && !args_[0].starts_with("-")) return Subcommand();
+        for (next_ = 0; next_ < args_.size() && error_.empty();) Option(args_[next_++]);
+        if (error_.empty()) CheckMode();
+        if (!error_.empty()) return {std::nullopt, error_};
+        return {line_, {}};
+    }
+
+private:
+    CommandLine::Parsed Subcommand() {
+        line_.mode = CommandLine::Mode::Subcommand;
+        line_.subcommand = args_[0];
+        line_.subcommandArgs.assign(args_.begin() + 1, args_.end());
+        return {line_, {}};
+    }
+
+    void Option(const std::string& option) {
+        if (option == "--help" || option == "-h") {
+            help_ = true;
+        } else if (option == "--headless") {
+            headless_ = true;
+        } else if (option == "--dev") {
+            line_.dev = true;
+        } else if (option == "--script") {
+            if (auto value = Value(option)) line_.script = *value;
+        } else if (option == "--data-dir") {
+            if (auto value = Value(option)) line_.dataDir = *value;
+        } else if (option == "--seed") {
+            std::uint64_t seed = 0;
+            if (auto value = Value(option); value && !ParseSeed(*value, seed))
+                error_ = "--seed needs a whole number of at least 0, not \"" + *value + "\"";
+            line_.seed = seed;
+        } else {
+            error_ = option.starts_with("-") ? "unknown option " + option : "unexpected argument \"" + option + "\"";
+        }
+    }
+
+    std::optional<std::string> Value(const std::string& option) {
+        if (next_ < args_.size() && !args_[next_].empty() && !args_[next_].starts_with("--")) return args_[next_++];
+        error_ = option + " needs a value";
+        return std::nullopt;
+    }
+
+    void CheckMode() {
+        if (help_) {
+            line_.mode = CommandLine::Mode::Help;
+        } else if (headless_) {
+            line_.mode = CommandLine::Mode::Headless;
+            if (!line_.script) error_ = "--headless needs --script FILE";
+        } else if (line_.script) {
+            error_ = "--script runs only with --headless";
+        }
+    }
+
+    const std::vector<std::string>& args_;
+    std::size_t next_ = 0;
+    CommandLine line_;
+    bool headless_ = false, help_ = false;
+    std::string error_;
+};
+
+}  // namespace
+
+CommandLine::Parsed CommandLine::Parse(const std::vector<std::string>& args) { return OptionReader(args).Read(); }
+
+const char* CommandLine::Usage() {
+    return "usage: vpoker [--data-dir DIR] [--seed N] [--dev]\n"
+           "       vpoker --headless --script FILE [--data-dir DIR] [--seed N] [--dev]\n"
+           "       vpoker COMMAND ARGS...\n";
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the program was asked to do:
+//   vpoker [--data-dir DIR] [--seed N] [--dev]                 play in a window
+//   vpoker --headless --script FILE [--data-dir DIR] [--seed N] [--dev]
+//   vpoker NAME ARGS...                                         a subcommand (eval, paytable)
+//   vpoker --help
+struct CommandLine {
+    enum class Mode { Window, Headless, Subcommand, Help };
+    Mode mode = Mode::Window;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::uint64_t> seed;
+    bool dev = false;
+    std::string subcommand;
+    std::vector<std::string> subcommandArgs;  // everything after its name, as given
+
+    struct Parsed;
+    // The arguments after the program's name.
+    static Parsed Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+struct CommandLine::Parsed {
+    std::optional<CommandLine> line;
+    std::string error;  // one line, when line is empty
+};

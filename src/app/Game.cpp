@@ -1,0 +1,35 @@
+#include "app/Game.h"
+
+#include "engine/render/Fonts.h"
+#include "engine/services/DevMode.h"
+#include "engine/services/Random.h"
+#include "engine/services/SettingsAccess.h"
+#include "engine/ui/UiSystem.h"
+#include "game/scenes/GameScenes.h"
+
+Game::Game(GameServices services) {
+    eng::Settings::Install(std::move(services.settings));
+    eng::Clock::Install(std::move(services.clock));
+    eng::Audio::Install(std::move(services.audio));
+    if (services.seed)
+        eng::Random::Seed(*services.seed);
+    else
+        eng::Random::SeedFromTime();
+    eng::DevMode::Set(services.developer);
+    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+
+    runtime_ = std::make_unique<eng::Runtime>();
+    runtime_->AddSystem(std::make_unique<eng::UiSystem>());
+    if (services.platform) eng::Platform::Install(services.platform(*runtime_));
+    RegisterGameScenes(runtime_->scenes());
+}
+
+Game::~Game() {
+    runtime_->scenes().UnloadAll();
+    eng::Platform::Install(nullptr);
+    runtime_.reset();
+    eng::DevMode::Set(false);
+    eng::Audio::Install(nullptr);
+    eng::Clock::Install(nullptr);
+    eng::Settings::Install(nullptr);
+}

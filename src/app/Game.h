@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/Runtime.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Settings.h"
+
+// The services one run of the game is given; the window and the headless
+// driver each bring their own.
+struct GameServices {
+    std::shared_ptr<eng::ISettingsStore> settings = nullptr;  // null: in memory
+    std::shared_ptr<eng::IClock> clock = nullptr;             // null: the system clock
+    std::shared_ptr<eng::IAudioDevice> audio = nullptr;       // null: silent
+    // Made once the runtime exists, since a screenshot draws its last frame.
+    std::function<std::shared_ptr<eng::IPlatform>(const eng::Runtime&)> platform = nullptr;
+    std::optional<std::uint64_t> seed = std::nullopt;         // null: from the time
+    bool developer = false;                                   // --dev: the developer keys act
+};
+
+// The wiring of one run: the services installed, the fonts loaded, a Runtime
+// with the UI system and the game's scenes in its scene list (none open yet).
+// Going away, it closes the scenes while the services still stand, then puts
+// every service back to its default.
+class Game {
+public:
+    explicit Game(GameServices services);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    eng::Runtime& runtime() { return *runtime_; }
+
+private:
+    std::unique_ptr<eng::Runtime> runtime_;
+};

@@ -1,0 +1,42 @@
+#include "app/Program.h"
+
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessMode.h"
+#include "app/Subcommands.h"
+#include "app/WindowMode.h"
+
+namespace {
+constexpr int kBadArguments = 2;
+
+void PrintHelp(std::ostream& out) {
+    out << CommandLine::Usage();
+    for (const auto& subcommand : Subcommands()) out << "       vpoker " << subcommand.usage << '\n';
+}
+
+int RunSubcommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const Subcommand* subcommand = FindSubcommand(line.subcommand);
+    if (!subcommand) {
+        err << "vpoker: unknown command \"" << line.subcommand << "\" (see vpoker --help)" << std::endl;
+        return kBadArguments;
+    }
+    return subcommand->run(line.subcommandArgs, out, err);
+}
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto parsed = CommandLine::Parse(args);
+    if (!parsed.line) {
+        err << "vpoker: " << parsed.error << " (see vpoker --help)" << std::endl;
+        return kBadArguments;
+    }
+    const CommandLine& line = *parsed.line;
+    switch (line.mode) {
+        case CommandLine::Mode::Help: PrintHelp(out); return 0;
+        case CommandLine::Mode::Headless: return RunHeadless(line, out, err);
+        case CommandLine::Mode::Subcommand: return RunSubcommand(line, out, err);
+        case CommandLine::Mode::Window: break;
+    }
+    return RunWindow(line);
+}

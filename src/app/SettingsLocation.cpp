@@ -1,0 +1,8 @@
+#include "app/SettingsLocation.h"
+
+#include "platform/sqlite/SqliteSettingsStore.h"
+
+std::shared_ptr<eng::ISettingsStore> OpenSettingsStore(const std::optional<std::filesystem::path>& dataDir) {
+    if (!dataDir) return std::make_shared<eng::MemorySettingsStore>();
+    return plat::SqliteSettingsStore::Open(*dataDir / plat::kSettingsFileName);
+}

@@ -1,0 +1,47 @@
+#include "app/WindowMode.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/Game.h"
+#include "app/SettingsLocation.h"
+#include "engine/services/Log.h"
+#include "engine/ui/NumberFormat.h"
+#include "platform/sdl/DataDir.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlWindowApp.h"
+
+namespace {
+// The user's locale for numbers, as the environment names it ("de_DE.UTF-8").
+void UseDeviceLocale() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string setting = value;
+        const std::string tag = setting.substr(0, setting.find_first_of(".@"));
+        if (tag != "C" && tag != "POSIX") eng::NumberFormat::SetLocale(tag);
+        return;
+    }
+}
+}  // namespace
+
+int RunWindow(const CommandLine& line) {
+    eng::Log::SetEcho(true);
+    UseDeviceLocale();
+    auto window = plat::SdlWindowApp::Open();
+    if (!window) return 1;
+    Game game({
+        .settings = OpenSettingsStore(line.dataDir ? line.dataDir : plat::DefaultDataDir()),
+        .clock = nullptr,
+        .audio = plat::SdlAudioDevice::Open(),
+        .platform = [](const eng::Runtime& runtime) { return std::make_shared<plat::SdlPlatform>(runtime); },
+        .seed = line.seed,
+        .developer = line.dev,
+    });
+    // Open before the first frame, as the headless `start` does.
+    game.runtime().scenes().LoadScene(0);
+    game.runtime().scenes().ApplyPendingLoad();
+    window->Run(game.runtime());
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "engine/services/ScriptCommands.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace eng {
+namespace {
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+struct Added {
+    ScriptCommands::Token token;
+    ScriptCommand command;
+};
+std::vector<Added>& added() {
+    static std::vector<Added> all;
+    return all;
+}
+}  // namespace
+
+ScriptArgs::ScriptArgs(std::string text) : text_(std::move(text)) {
+    std::size_t i = 0;
+    while (i < text_.size()) {
+        while (i < text_.size() && IsSpace(text_[i])) ++i;
+        if (i == text_.size()) break;
+        const std::size_t start = i;
+        while (i < text_.size() && !IsSpace(text_[i])) ++i;
+        starts_.push_back(start);
+        words_.push_back(text_.substr(start, i - start));
+    }
+}
+
+std::string ScriptArgs::From(std::size_t i) const {
+    if (i >= words_.size()) return {};
+    std::size_t end = text_.size();
+    while (end > starts_[i] && IsSpace(text_[end - 1])) --end;
+    return text_.substr(starts_[i], end - starts_[i]);
+}
+
+std::optional<std::int64_t> ScriptArgs::Integer(std::size_t i, std::int64_t min, std::int64_t max) const {
+    if (i >= words_.size()) return std::nullopt;
+    const std::string& w = words_[i];
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (error != std::errc{} || end != w.data() + w.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ScriptArgs::Number(std::size_t i) const {
+    if (i >= words_.size()) return std::nullopt;
+    return ParseNumber(words_[i]);
+}
+
+std::optional<double> ScriptArgs::ParseNumber(std::string_view text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+ScriptCommands::Token ScriptCommands::Add(ScriptCommand command) {
+    static Token next = 1;
+    added().push_back({next, std::move(command)});
+    return next++;
+}
+
+void ScriptCommands::Remove(Token token) {
+    auto& all = added();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (it->token == token) {
+            all.erase(it);
+            return;
+        }
+}
+
+const ScriptCommand* ScriptCommands::Find(const std::string& name) {
+    auto& all = added();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->command.name == name) return &it->command;
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/services/Platform.h"
+#include "engine/services/StateReport.h"
+
+namespace plat {
+
+// The operating system of a headless run. A screenshot draws the runtime's
+// last frame offscreen; a URL is not opened but kept, shown to scripts as
+// the state value "openedUrl".
+class HeadlessPlatform final : public eng::IPlatform {
+public:
+    explicit HeadlessPlatform(const eng::Runtime& runtime);
+    ~HeadlessPlatform() override;
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    bool CaptureScreenshot(const std::string& path) override;
+    bool OpenURL(const std::string& url) override;
+
+private:
+    const eng::Runtime& runtime_;
+    std::string openedUrl_;
+    eng::StateReport::Token report_;
+};
+
+}  // namespace plat

@@ -1,0 +1,54 @@
+#include "engine/services/Log.h"
+#include "platform/headless/DriverCommands.h"
+#include "platform/headless/ObjectFacts.h"
+#include "platform/sdl/OffscreenCapture.h"
+
+namespace plat::driver_commands {
+namespace {
+using eng::ScriptArgs;
+using eng::ScriptOutcome;
+
+ScriptOutcome Print(ScriptSession& session, const ScriptArgs& a) {
+    auto found = session.Find(a[0]);
+    if (!found.object) return found.error;
+    return ScriptOutcome::Ok({a[0] + " " + ObjectFacts::Of(*found.object).Describe()});
+}
+
+ScriptOutcome State(ScriptSession& session) {
+    std::vector<std::string> lines;
+    for (auto& [key, value] : session.StateValues()) lines.push_back(key + "=" + value);
+    return ScriptOutcome::Ok(std::move(lines));
+}
+
+ScriptOutcome DrainLog() {
+    std::vector<std::string> lines;
+    for (auto& line : eng::Log::Drain()) lines.push_back((line.level == eng::Log::Level::Error ? "E " : "I ") + line.text);
+    return ScriptOutcome::Ok(std::move(lines));
+}
+
+// Why the capture failed, as it logged it.
+std::string LastLoggedError() {
+    const auto& pending = eng::Log::Pending();
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+        if (it->level == eng::Log::Level::Error) return it->text;
+    return "no reason given";
+}
+
+// The frame last drawn.
+ScriptOutcome Screenshot(ScriptSession& session, const ScriptArgs& a) {
+    const std::string file = a.From(0);
+    if (!OffscreenCapture::SavePng(session.runtime().drawList(), file))
+        return ScriptOutcome::Error("cannot write the screenshot \"" + file + "\": " + LastLoggedError());
+    return ScriptOutcome::Ok();
+}
+}  // namespace
+
+void AddInspectCommands(CommandTable& table, ScriptSession& session) {
+    table.push_back({"print", "print PATH", 1, 1, [&](const ScriptArgs& a) { return Print(session, a); }});
+    table.push_back({"state", "state", 0, 0, [&](const ScriptArgs&) { return State(session); }});
+    table.push_back({"log", "log", 0, 0, [](const ScriptArgs&) { return DrainLog(); }});
+    table.push_back({"screenshot", "screenshot FILE", 1, eng::ScriptCommand::kNoLimit,
+                     [&](const ScriptArgs& a) { return Screenshot(session, a); }});
+}
+
+}  // namespace plat::driver_commands

@@ -1,0 +1,79 @@
+#include <cmath>
+
+#include "engine/services/Random.h"
+#include "engine/ui/NumberFormat.h"
+#include "platform/headless/DriverCommands.h"
+
+namespace plat::driver_commands {
+namespace {
+using eng::ScriptArgs;
+using eng::ScriptOutcome;
+
+// A day of simulated time; a longer run is a typo, not a test (the clock command jumps days).
+constexpr double kMostSeconds = 86400;
+constexpr std::int64_t kMostFrames = static_cast<std::int64_t>(kMostSeconds) * SimulatedClock::kFramesPerSecond;
+
+// Whole frames for a span of simulated seconds; a part of a frame counts as one.
+std::int64_t FramesFor(double seconds) {
+    return static_cast<std::int64_t>(std::ceil(seconds * SimulatedClock::kFramesPerSecond - 1e-6));
+}
+
+ScriptOutcome Seed(const ScriptArgs& a) {
+    auto seed = a.Integer(0, 0);
+    if (!seed) return ScriptOutcome::Error("seed must be a whole number of at least 0, not \"" + a[0] + "\"");
+    eng::Random::Seed(static_cast<std::uint64_t>(*seed));
+    return ScriptOutcome::Ok();
+}
+
+ScriptOutcome SetClock(ScriptSession& session, const ScriptArgs& a) {
+    eng::DateTime now;
+    if (!eng::DateTime::Parse(a.From(0), now))
+        return ScriptOutcome::Error("clock needs YYYY-MM-DD HH:MM:SS, not \"" + a.From(0) + "\"");
+    session.clock().Set(now);
+    return ScriptOutcome::Ok();
+}
+
+ScriptOutcome SetLocale(const ScriptArgs& a) {
+    if (!eng::NumberFormat::SetLocale(a[0])) return ScriptOutcome::Error("unknown locale \"" + a[0] + "\"");
+    return ScriptOutcome::Ok();
+}
+
+// The first scene goes live at once, before any frame, as it does when the program starts.
+ScriptOutcome Start(ScriptSession& session) {
+    auto& scenes = session.runtime().scenes();
+    if (!scenes.LoadScene(0)) return ScriptOutcome::Error("there is no scene to start");
+    scenes.ApplyPendingLoad();
+    return ScriptOutcome::Ok();
+}
+
+ScriptOutcome Wait(ScriptSession& session, const ScriptArgs& a) {
+    auto seconds = a.Number(0);
+    if (!seconds || *seconds < 0 || *seconds > kMostSeconds)
+        return ScriptOutcome::Error("wait needs SECONDS from 0 to 86400, not \"" + a[0] + "\"");
+    session.RunFrames(FramesFor(*seconds));
+    return ScriptOutcome::Ok();
+}
+
+ScriptOutcome Frames(ScriptSession& session, const ScriptArgs& a) {
+    auto count = a.Integer(0, 0, kMostFrames);
+    if (!count)
+        return ScriptOutcome::Error("frames needs a whole number from 0 to " + std::to_string(kMostFrames) + ", not \"" +
+                                    a[0] + "\"");
+    session.RunFrames(*count);
+    return ScriptOutcome::Ok();
+}
+}  // namespace
+
+void AddRunCommands(CommandTable& table, ScriptSession& session) {
+    table.push_back({"seed", "seed N", 1, 1, Seed});
+    table.push_back({"clock", "clock YYYY-MM-DD HH:MM:SS", 2, 2, [&](const ScriptArgs& a) { return SetClock(session, a); }});
+    table.push_back({"locale", "locale TAG", 1, 1, SetLocale});
+    table.push_back({"start", "start", 0, 0, [&](const ScriptArgs&) { return Start(session); }});
+    table.push_back({"wait", "wait SECONDS", 1, 1, [&](const ScriptArgs& a) { return Wait(session, a); }});
+    table.push_back({"frames", "frames N", 1, 1, [&](const ScriptArgs& a) { return Frames(session, a); }});
+    table.push_back({"quit", "quit", 0, 0, [](const ScriptArgs&) { return ScriptOutcome::Quit(); }});
+    table.push_back({"stats", "stats", 0, 0,
+                     [&](const ScriptArgs&) { return ScriptOutcome::Ok({session.stats().TakeReport()}); }});
+}
+
+}  // namespace plat::driver_commands

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/services/Clock.h"
+
+namespace plat {
+
+// The headless run's local clock: a ManualClock that moves on with every
+// simulated frame of 1/60 s (unscaled). Kept in whole frames since it was
+// last set, so sixty frames are exactly one second on the clock.
+class SimulatedClock {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    SimulatedClock() : clock_(std::make_shared<eng::ManualClock>()), base_(clock_->Now()) {}
+
+    // The clock to install as the game's.
+    std::shared_ptr<eng::ManualClock> clock() const { return clock_; }
+    eng::DateTime Now() const { return clock_->Now(); }
+
+    void Set(eng::DateTime now);
+    void AdvanceFrame();
+
+private:
+    std::shared_ptr<eng::ManualClock> clock_;
+    eng::DateTime base_;
+    std::int64_t framesSinceSet_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Game.h"
+#include "app/SettingsLocation.h"
+#include "engine/services/DevMode.h"
+#include "engine/services/Random.h"
+#include "engine/services/SettingsAccess.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+TEST(Game, InstallsItsServicesForTheRunAndPutsTheDefaultsBack) {
+    auto settings = std::make_shared<eng::MemorySettingsStore>();
+    auto clock = std::make_shared<eng::ManualClock>(eng::DateTime::FromParts(2030, 12, 24, 18));
+    auto platform = std::make_shared<eng::NullPlatform>();
+    const eng::Runtime* platformMadeFor = nullptr;
+    eng::Random::Seed(9);
+    const int expected = eng::Random::Range(0, 1'000'000);
+    {
+        Game game({.settings = settings,
+                   .clock = clock,
+                   .audio = nullptr,
+                   .platform = [&](const eng::Runtime& runtime) {
+                       platformMadeFor = &runtime;
+                       return platform;
+                   },
+                   .seed = 9,
+                   .developer = true});
+        EXPECT_EQ(&eng::Settings::Store(), settings.get());
+        EXPECT_EQ(eng::Clock::Now(), clock->Now());
+        EXPECT_EQ(&eng::Platform::Current(), platform.get());
+        EXPECT_EQ(platformMadeFor, &game.runtime());
+        EXPECT_EQ(eng::Random::Range(0, 1'000'000), expected);
+        EXPECT_TRUE(eng::DevMode::enabled());
+        EXPECT_NE(game.runtime().system<eng::UiSystem>(), nullptr);
+        EXPECT_GT(game.runtime().scenes().sceneCount(), 0u);
+        EXPECT_EQ(game.runtime().scenes().activeScene(), nullptr);
+    }
+    EXPECT_NE(&eng::Settings::Store(), settings.get());
+    EXPECT_NE(&eng::Platform::Current(), platform.get());
+    EXPECT_NE(eng::Clock::Now(), clock->Now());
+    EXPECT_FALSE(eng::DevMode::enabled());
+}
+
+TEST(Game, WithoutDevTheDeveloperKeysStayOff) {
+    eng::DevMode::Set(true);
+    Game game({.settings = std::make_shared<eng::MemorySettingsStore>()});
+    EXPECT_FALSE(eng::DevMode::enabled());
+}
+
+TEST(SettingsLocation, KeepsSettingsInTheDataFolderOrForThisRunOnly) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_settings_location";
+    std::filesystem::remove_all(dir);
+    OpenSettingsStore(dir)->SetInt("playerLevel", 4);
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
+    EXPECT_EQ(OpenSettingsStore(dir)->GetInt("playerLevel", 1), 4);
+
+    OpenSettingsStore(std::nullopt)->SetInt("playerLevel", 4);
+    EXPECT_FALSE(OpenSettingsStore(std::nullopt)->HasKey("playerLevel"));
+}
+
+}  // namespace

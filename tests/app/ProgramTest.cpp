@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "ProgramRun.h"
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+
+TEST(Program, BadArgumentsGetOneLineOnStderrAndStatus2) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--fly"}, {"--headless"}, {"--seed", "x", "--headless", "--script", "a"}, {"nosuch", "thing"}}) {
+        const ProgramRun run = ProgramRun::Of(args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_THAT(run.err, StartsWith("vpoker: ")) << args[0];
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Program, HelpPrintsTheUsage) {
+    const ProgramRun run = ProgramRun::Of({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, HasSubstr("vpoker --headless --script FILE [--data-dir DIR] [--seed N] [--dev]"));
+}
+
+// The scripts stay off the game's scenes, so they hold whatever the game shows.
+TEST(Program, AScriptEndsWithStatus0Or1Or2AndTheLineThatStoppedIt) {
+    const std::string passing = ProgramRun::Script("passing.vps", "frames 2\nexpect-state frame 2\nsettings none\n");
+    ProgramRun run = ProgramRun::Of({"--headless", "--script", passing});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "none absent\n");
+    EXPECT_EQ(run.err, "");
+
+    const std::string failing = ProgramRun::Script("failing.vps", "frames 2\n\n# wrong on purpose\nexpect-state frame 3\n");
+    run = ProgramRun::Of({"--headless", "--script", failing});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "expectation failed at line 4: state frame: expected \"3\", got \"2\"\n");
+
+    const std::string broken = ProgramRun::Script("broken.vps", "frames 1\ntap btnNowhere\n");
+    run = ProgramRun::Of({"--headless", "--script", broken});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "script error at line 2: no object at PATH \"btnNowhere\"\n");
+
+    run = ProgramRun::Of({"--headless", "--script", "/nonexistent.vps"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, HasSubstr("cannot read the script"));
+}
+
+TEST(Program, SettingsLastAcrossRunsInTheDataDirAndOnlyThere) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_program_data";
+    std::filesystem::remove_all(dir);
+    const std::string write = ProgramRun::Script("write.vps", "set totalCoins text 123456\n");
+    const std::string check = ProgramRun::Script("check.vps", "expect-settings totalCoins 123456\n");
+
+    EXPECT_EQ(ProgramRun::Of({"--headless", "--script", write, "--data-dir", dir.string()}).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
+    EXPECT_EQ(ProgramRun::Of({"--headless", "--script", check, "--data-dir", dir.string()}).status, 0);
+
+    EXPECT_EQ(ProgramRun::Of({"--headless", "--script", write}).status, 0);
+    const ProgramRun memoryOnly = ProgramRun::Of({"--headless", "--script", check});
+    EXPECT_EQ(memoryOnly.status, 1);
+    EXPECT_THAT(memoryOnly.err, HasSubstr("expected \"123456\", got absent"));
+}
+
+}  // namespace
