@@ -3,6 +3,7 @@ PACKAGES := $(shell grep -v '^\#' packages.txt)
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+UNIT_TEST_PROGRAMS := engine_tests platform_tests game_tests app_tests
 
 .PHONY: deps configure build run test test-plain test-sanitized bench clean
 
@@ -25,7 +26,7 @@ test-plain: build
 
 test-sanitized: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVPOKER_SANITIZE=ON >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(UNIT_TEST_PROGRAMS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit -LE slow
 
 bench: build
