@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "engine/render/Fonts.h"
+#include "game/art/Lettering.h"
+
+namespace art {
+
+// Draws the game's pictures into the sprite library, one job at a time so the
+// loading screen can spread them over frames and show true progress.
+// Baking again redraws in place: a sprite already handed out keeps its texture
+// and sees the new pixels, and nothing is added twice.
+class ArtBaker {
+public:
+    // Letters are set in this font: the game's bold face unless told otherwise.
+    explicit ArtBaker(std::string boldFontPath = eng::Fonts::kDejaVuSansBold);
+
+    static std::size_t JobCount();
+    // Out of range: logs an error and draws nothing.
+    void BakeJob(std::size_t index);
+    void BakeAll();
+    // Puts every picture not yet in the library there, blank at its size, so
+    // scenes can be built before the pixels are drawn (the jobs fill them in place).
+    static void Reserve();
+
+private:
+    Lettering letters_;
+};
+
+}  // namespace art

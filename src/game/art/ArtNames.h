@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/cards/CardType.h"
+
+// The names under which the baked pictures sit in the sprite library, so
+// scene builders refer to them by constant.
+namespace art::names {
+
+// Suits in suit order: 0 spade, 1 heart, 2 club, 3 diamond.
+inline constexpr const char* kSuitSpade = "suitSpade";
+inline constexpr const char* kSuitHeart = "suitHeart";
+inline constexpr const char* kSuitClub = "suitClub";
+inline constexpr const char* kSuitDiamond = "suitDiamond";
+
+// Cards.
+inline constexpr const char* kCardBack = "cardBack";  // imgTop
+inline constexpr const char* kCardBG = "CardBG";
+inline constexpr const char* kSprWild = "sprWild";        // wild main-hand card, no large suit
+inline constexpr const char* kWild = "Wild";              // wild multi-strike card, large suit shown
+inline constexpr const char* kLittleWild = "LittleWild";  // wild small extra-hand card
+inline constexpr const char* kHeld = "held";
+inline constexpr const char* kPayRowHighlight = "payRowHighlight";
+inline constexpr const char* kPayColumn = "payColumn";
+inline constexpr const char* kHandFrame = "handFrame";
+inline constexpr const char* kFreePass = "freePass";
+
+// Table.
+// The backgrounds and the shine are smooth, so they are drawn at half the size
+// they are shown at and stretched.
+inline constexpr const char* kTableBackground = "bgTable";
+inline constexpr const char* kButtonGold = "btnGold";
+inline constexpr const char* kButtonBlue = "btnBlue";
+inline constexpr const char* kButtonGreen = "btnGreen";
+inline constexpr const char* kButtonRed = "btnRed";
+inline constexpr const char* kButtonBack = "btnBack";
+inline constexpr const char* kButtonSettings = "btnSettings";
+inline constexpr const char* kButtonClose = "btnClose";
+inline constexpr const char* kPanel = "panelBG";
+inline constexpr const char* kMask = "mask";
+inline constexpr const char* kTableLogo = "imgLogo";
+inline constexpr const char* kTableLogoShine = "imgLogo2";
+
+// Lobby.
+inline constexpr const char* kLobbyBackground = "bgLobby";
+inline constexpr const char* kTitleLogo = "titleLogo";
+inline constexpr const char* kCoin = "coin";
+inline constexpr const char* kCoinPlate = "coinPlate";
+inline constexpr const char* kLevelBadge = "levelBadge";
+inline constexpr const char* kExpBarFrame = "expBarFrame";
+inline constexpr const char* kExpBarFill = "expBarFill";
+inline constexpr const char* kLock = "lock";
+inline constexpr const char* kModeSingle = "modeSingle";
+inline constexpr const char* kModeMulti = "modeMulti";
+inline constexpr const char* kModeStrike = "modeStrike";
+inline constexpr const char* kGameTile = "gameTile";
+inline constexpr const char* kHolly = "holly";
+inline constexpr const char* kSnowflake = "snowflake";
+inline constexpr const char* kGarland = "garland";
+inline constexpr const char* kToggleOn = "toggleOn";
+inline constexpr const char* kToggleOff = "toggleOff";
+inline constexpr const char* kArrowLeft = "arrowLeft";
+inline constexpr const char* kArrowRight = "arrowRight";
+
+}  // namespace art::names
+
+namespace art {
+
+inline constexpr int kSuitCount = 4;
+
+// The four suit pictures in suit order (the controller's `listCardTypeOf4`).
+const std::vector<std::string>& SuitNames();
+// The twelve court pictures in the card view's index order (the controller's `listCardIcon`).
+const std::vector<std::string>& FaceIconNames();
+// Where the court picture of a J, Q or K of a suit sits in FaceIconNames(); -1 for other ranks.
+int FaceIconIndex(CardType rank, int suit);
+// "faceKClub": the court picture of a rank and suit; empty for other ranks or suits.
+std::string FaceIconName(CardType rank, int suit);
+
+}  // namespace art
