@@ -1,6 +1,44 @@
 #include "game/cards/PayTable.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "game/cards/Pay.h"
 #include "game/cards/PayTableCatalogue.h"
+#include "game/cards/Win.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/presentation/PanelPop.h"
+#include "game/progress/UIChooseBetPanel.h"
+
+namespace {
+constexpr int kNextBets = 4;
+
+// Without a machine the table shows credits, as the single-hand machine does.
+PlayMode CurrentMode() {
+    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    return ctrl && ctrl->curMachine ? ctrl->curMachine->GetPlayMode() : PlayMode::NormalPlay;
+}
+
+std::int64_t ChooseBet() {
+    return MachineCtrl::instance ? MachineCtrl::instance->ChooseBet() : UIChooseBetPanel::kStartBet;
+}
+
+// The bet k rungs up the ladder; from the bottom rung when there is no bet panel.
+std::int64_t NextBet(int k) {
+    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    if (ctrl && ctrl->chooseBetPanel) return ctrl->chooseBetPanel->GetNextBet(k);
+    return UIChooseBetPanel::kBetLadder[static_cast<std::size_t>(k)];
+}
+
+bool IsScene(LevelScene level) { return level == LevelScene::StartScene || level == LevelScene::LobbyScene; }
+}  // namespace
+
+void PayTable::Awake() {
+    pays.clear();
+    for (Pay* row : gameObject().GetComponentsInChildren<Pay>(true)) pays.emplace_back(row);
+    rowLayout_ = gameObject().GetComponentInChildren<eng::VerticalLayoutGroup>(true);
+}
 
 bool PayTable::LoadPayTable(LevelScene level) {
     const PayTableCatalogue::Builder builder = PayTableCatalogue::GetBuilder(level);
@@ -8,3 +46,79 @@ bool PayTable::LoadPayTable(LevelScene level) {
     dicWin = builder();
     return true;
 }
+
+void PayTable::ResetPayTable(LevelScene level) {
+    CloseAllwinMask();
+    if (IsScene(level)) return;
+    LoadPayTable(level);
+    HideRowsFrom(UpdatePays());
+    RecomputeRowLayout();
+    if (txtLevelName) txtLevelName->SetText(MachineCtrl::GetLevelNameStr(level));
+    SetBetIdBg();
+}
+
+int PayTable::UpdatePays() {
+    const bool credits = CurrentMode() == PlayMode::NormalPlay;
+    int i = 0;
+    for (auto& [type, e] : dicWin) {
+        if (i >= static_cast<int>(pays.size())) break;
+        Pay* row = pays[static_cast<std::size_t>(i)].get();
+        ++i;
+        if (!row) continue;
+        row->gameObject().SetActive(true);
+        if (credits) {
+            row->SetPay(type, e[0], e[1], e[2], e[3], e[4]);
+            continue;
+        }
+        // The multi modes pay at level 1 only, so the other columns may show coins instead.
+        const std::int64_t c = e[0];
+        for (int k = 1; k <= kNextBets; ++k) e[static_cast<std::size_t>(k)] = c * NextBet(k);
+        row->SetPay(type, c * ChooseBet(), e[1], e[2], e[3], e[4]);
+    }
+    return i;
+}
+
+void PayTable::HideRowsFrom(int first) {
+    for (std::size_t i = static_cast<std::size_t>(first); i < pays.size(); ++i)
+        if (pays[i]) pays[i]->gameObject().SetActive(false);
+}
+
+void PayTable::RecomputeRowLayout() {
+    if (!rowLayout_) return;
+    rowLayout_->SetEnabled(false);
+    rowLayout_->SetEnabled(true);
+}
+
+void PayTable::SetBetIdBg() {
+    const int betId = MachineCtrl::instance ? MachineCtrl::instance->curBetId : 0;
+    for (std::size_t i = 0; i < imgBetBgs.size(); ++i)
+        if (imgBetBgs[i]) imgBetBgs[i]->gameObject().SetActive(betId == static_cast<int>(i) + 1);
+}
+
+Pay* PayTable::OnCheckWin(const Win& win) {
+    if (win.winCoins == 0) return nullptr;
+    CloseAllwinMask();
+    for (const eng::Ref<Pay>& row : pays) {
+        if (!row || row->winType != win.winType) continue;
+        if (CurrentMode() == PlayMode::NormalPlay) row->ShowWinState(true);
+        return row.get();
+    }
+    return nullptr;
+}
+
+void PayTable::CloseAllwinMask() {
+    for (const eng::Ref<Pay>& row : pays)
+        if (row) row->ShowWinState(false);
+}
+
+void PayTable::ShowPanel(bool isTrue) {
+    if (isTrue) {
+        PanelPop::Open(*this);
+        UpdatePays();
+        return;
+    }
+    PanelPop::Close(gameObject());
+    PanelPop::PlayCloseClick();
+}
+
+void PayTable::ClosePanel() { ShowPanel(false); }

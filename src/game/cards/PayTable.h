@@ -1,14 +1,55 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "game/cards/LevelScene.h"
+#include "game/cards/Pay.h"
 #include "game/cards/WinPayMap.h"
 
-// The pay table of a machine: the loaded game's rows, in display order.
+class Win;
+
+// The pay table of a machine: the loaded game's rows, in display order, and
+// their view. In the single-hand machine the amounts are credits per bet
+// level and the current level's column is marked; in the multi modes the
+// table opens as a panel and its amounts are coins at the current bet and
+// the next four bets up the ladder.
 class PayTable : public eng::Component {
 public:
     WinPayMap dicWin;
+    eng::Ref<eng::Text> txtLevelName;
+    // Every row beneath the component, top first, gathered at creation.
+    std::vector<eng::Ref<Pay>> pays;
+    // One column marker per bet level, level 1 first.
+    std::vector<eng::Ref<eng::Image>> imgBetBgs;
+    // Holds the column markers; only the scene uses it.
+    eng::Ref<eng::SceneObject> transBetBgParent;
 
     // Replaces dicWin with a new copy of the game's table (which also sets the
     // wild rank). Levels without a table of their own change nothing and give false.
     bool LoadPayTable(LevelScene level);
+    // Loads the game, shows its rows only, its title and the current bet level's column.
+    void ResetPayTable(LevelScene level);
+    // Fills the rows from dicWin in table order; returns how many it filled.
+    int UpdatePays();
+    // Shows the column marker of the current bet level only.
+    void SetBetIdBg();
+    // Finds the row of a paying win, highlighting it in the single-hand machine.
+    Pay* OnCheckWin(const Win& win);
+    void CloseAllwinMask();
+    void ShowPanel(bool isTrue);
+    void ClosePanel();
+
+    void Awake() override;
+
+private:
+    void HideRowsFrom(int first);
+    void RecomputeRowLayout();
+
+    // The vertical layout that stacks the rows, found at creation.
+    eng::Ref<eng::VerticalLayoutGroup> rowLayout_;
 };

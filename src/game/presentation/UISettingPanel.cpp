@@ -6,6 +6,7 @@
 #include "engine/services/Audio.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/ui/Image.h"
+#include "game/presentation/PanelPop.h"
 
 eng::Ref<UISettingPanel> UISettingPanel::instance;
 
@@ -57,6 +58,14 @@ void UISettingPanel::SetSound(bool isTrue) {
 
 void UISettingPanel::OnBtnMusic() { SetMusic(!isMusicOn); }
 void UISettingPanel::OnBtnSound() { SetSound(!isSoundOn); }
+
+void UISettingPanel::ShowPanel(bool isTrue) {
+    if (isTrue) return PanelPop::Open(*this);
+    PanelPop::Close(gameObject());
+    PanelPop::PlayCloseClick();
+}
+
+void UISettingPanel::ClosePanel() { ShowPanel(false); }
 
 void UISettingPanel::ShowToggle(const eng::Ref<eng::Button>& button, bool isOn) const {
     if (!button) return;

@@ -24,6 +24,8 @@ public:
     void SetSound(bool isTrue);
     void OnBtnMusic();
     void OnBtnSound();
+    void ShowPanel(bool isTrue);
+    void ClosePanel();
 
     void Awake() override;
     void Start() override;

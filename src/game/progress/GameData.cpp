@@ -8,7 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/services/DevMode.h"
 #include "engine/services/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/services/SettingsAccess.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/TestTool.h"
+#include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/UIChooseBetPanel.h"
 
@@ -39,10 +43,25 @@ int CurBetDisToMaxBet() {
 void GameData::Awake() {
     instance = this;
     InitData();
+    ReportState();
 }
 
 void GameData::OnDestroy() {
+    for (eng::StateReport::Token token : stateTokens_) eng::StateReport::Remove(token);
     if (instance == this) instance = nullptr;
+}
+
+void GameData::ReportState() {
+    const eng::Ref<GameData> self(this);
+    auto report = [&](const char* key, auto read) {
+        stateTokens_.push_back(eng::StateReport::Register(key, [self, read] {
+            return self ? std::to_string(read(*self)) : std::string();
+        }));
+    };
+    report("coins", [](const GameData& data) { return data.TotalCoins(); });
+    report("level", [](const GameData& data) { return data.PlayerLevel(); });
+    report("exp", [](const GameData& data) { return data.PlayerExp(); });
+    report("expToLevelUp", [](const GameData& data) { return data.ExpToLevelUp(); });
 }
 
 void GameData::Update() {
@@ -104,6 +123,7 @@ void GameData::AddExp(int /*exp*/) {
         PlayerExp(PlayerExp() - ExpToLevelUp());
         PlayerLevelUp();
     }
+    if (UILobby::instance) UILobby::instance->UpdateExp();
 }
 
 void GameData::PlayerLevelUp() {
@@ -121,5 +141,11 @@ void GameData::PollDeveloperKeys() {
     }
     // At the top level there is no next level to rise to.
     if (Input::GetKeyDown(Key::U) && playerLevel < maxLevel) PlayerLevelUp();
+    if (Input::GetKeyDown(Key::D) && MachineCtrl::instance && MachineCtrl::instance->curMachine)
+        MachineCtrl::instance->OnBtnDeal();
+    if (Input::GetKeyDown(Key::T) && TestTool::instance) {
+        eng::SceneObject& tool = TestTool::instance->gameObject();
+        tool.SetActive(!tool.activeSelf());
+    }
     if (Input::GetKeyDown(Key::G)) TotalCoins(kDeveloperCoins);
 }

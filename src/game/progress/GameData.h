@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/services/StateReport.h"
 #include "game/cards/MyDelegate.h"
 
 // The player's lasting progress: coin total, experience and level. Loaded
@@ -62,4 +64,8 @@ private:
     void LoadTotalCoins();
     void LoadPlayerLevel();
     void PollDeveloperKeys();
+    void ReportState();
+
+    // The driver's state lines for coins, level and experience.
+    std::vector<eng::StateReport::Token> stateTokens_;
 };

@@ -1,0 +1,13 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// `vpoker paytable GAME [--mode NormalPlay|MultiPlay|MultiStrike] [--bet COINS] [--level N]`:
+// the game's pay table exactly as that mode's view shows it at the bet (a rung
+// of the ladder) and bet level:
+//   title=<the title>
+//   wild=<the wild rank's CardType name>
+//   <name>|<amount 1>|...|<amount 5>      one line per shown row, top first
+//   marker=<the bet level whose column is marked>
+int RunPaytableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

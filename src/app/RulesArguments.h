@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/cards/LevelScene.h"
+#include "game/cards/PlayMode.h"
+
+// What a command that prints the rules was asked: a game (a LevelScene name
+// of one of the thirty games), the options it allows, each at most once and
+// anywhere after the game, and the other arguments in order.
+struct RulesRequest {
+    LevelScene game = LevelScene::JACKS_OR_BETTER;
+    int level = 1;                         // --level: the bet level curBetId, 1-5
+    std::int64_t bet = 100;                // --bet: coins per credit, positive
+    PlayMode mode = PlayMode::NormalPlay;  // --mode
+    std::vector<std::string> rest;
+};
+
+class RulesArguments {
+public:
+    enum Option : unsigned { kLevel = 1, kBet = 2, kMode = 4 };
+
+    struct Parsed {
+        std::optional<RulesRequest> request;
+        std::string error;  // one line naming the problem, when request is empty
+    };
+
+    static Parsed Parse(const std::vector<std::string>& args, unsigned allowedOptions);
+};

@@ -1,0 +1,55 @@
+#include "game/cards/Pay.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/cards/MyColor.h"
+#include "game/cards/MyExtension.h"
+#include "game/machines/MachineCtrl.h"
+
+namespace {
+constexpr eng::Color kHighlighted = eng::Color::White();
+
+void Paint(eng::Text* text, eng::Color color) {
+    if (text) text->SetColor(color);
+}
+
+void Write(const eng::Ref<eng::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+// The bet level whose amount a highlight whitens; 0 without a table.
+int CurBetId() { return MachineCtrl::instance ? MachineCtrl::instance->curBetId : 0; }
+}  // namespace
+
+void Pay::Awake() {
+    auto* frame = gameObject().GetComponentInChildren<eng::Image>(true);
+    winMask = frame ? &frame->gameObject() : nullptr;
+}
+
+std::array<eng::Text*, 5> Pay::BetTexts() const {
+    return {txtBet1.get(), txtBet2.get(), txtBet3.get(), txtBet4.get(), txtBet5.get()};
+}
+
+void Pay::SetPay(WinType type, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3, std::int64_t bet4,
+                 std::int64_t bet5) {
+    winType = type;
+    Write(txtName, MachineCtrl::GetPayStr(type));
+    Write(txtBet1, MyExtension::ToString2(bet1));
+    Write(txtBet2, MyExtension::ToString2(bet2));
+    Write(txtBet3, MyExtension::ToString2(bet3));
+    Write(txtBet4, MyExtension::ToString2(bet4));
+    Write(txtBet5, MyExtension::ToString2(bet5));
+}
+
+void Pay::ShowWinState(bool isTrue) {
+    if (winMask) winMask->SetActive(isTrue);
+    if (!isTrue) {
+        Paint(txtName.get(), MyColor::yellow);
+        for (eng::Text* amount : BetTexts()) Paint(amount, MyColor::yellow);
+        return;
+    }
+    Paint(txtName.get(), kHighlighted);
+    const int column = CurBetId();
+    if (column >= 1 && column <= 5) Paint(BetTexts()[static_cast<std::size_t>(column - 1)], kHighlighted);
+}

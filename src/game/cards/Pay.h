@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/cards/WinType.h"
+
+// One row of the pay-table view: a hand's name and its five amounts, with a
+// highlight frame for the hand just won.
+class Pay : public eng::Component {
+public:
+    WinType winType = WinType::NONE;
+    eng::Ref<eng::Text> txtName;
+    eng::Ref<eng::Text> txtBet1;
+    eng::Ref<eng::Text> txtBet2;
+    eng::Ref<eng::Text> txtBet3;
+    eng::Ref<eng::Text> txtBet4;
+    eng::Ref<eng::Text> txtBet5;
+    // The first picture on or under the row, taken at creation; none without one.
+    eng::Ref<eng::SceneObject> winMask;
+
+    void SetPay(WinType type, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3, std::int64_t bet4,
+                std::int64_t bet5);
+    // On: frame shown, the name and the current bet level's amount white. Off: frame hidden, all yellow.
+    void ShowWinState(bool isTrue);
+
+    // txtBet1 ... txtBet5 in column order.
+    std::array<eng::Text*, 5> BetTexts() const;
+
+    void Awake() override;
+};

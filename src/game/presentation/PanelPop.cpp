@@ -1,0 +1,23 @@
+#include "game/presentation/PanelPop.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/presentation/AnimTool.h"
+#include "game/presentation/SoundManager.h"
+
+void PanelPop::Open(eng::SceneObject& panel, std::function<void()> onMaskTap) {
+    AnimTool* anim = AnimTool::instance.get();
+    if (!anim) return panel.SetActive(true);
+    anim->ScaleOpen(panel, 0, true);
+    anim->ShowMask(true, &panel, std::move(onMaskTap));
+}
+
+void PanelPop::Close(eng::SceneObject& panel) {
+    AnimTool* anim = AnimTool::instance.get();
+    if (!anim) return panel.SetActive(false);
+    anim->ScaleClose(panel, 0);
+    anim->ShowMask(false);
+}
+
+void PanelPop::PlayCloseClick() {
+    if (SoundManager::instance) SoundManager::instance->PlayClip("btnClick", 1, 0);
+}

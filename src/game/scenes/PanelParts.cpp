@@ -1,0 +1,46 @@
+#include "game/scenes/PanelParts.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/art/ArtNames.h"
+#include "game/art/Palette.h"
+#include "game/scenes/SpriteOrColour.h"
+
+namespace panel_parts {
+namespace {
+namespace palette = art::palette;
+constexpr float kCloseSize = 72;
+constexpr float kCloseInset = 14;  // from the panel's top and right edges to the control's
+constexpr float kBorder = 8;       // the body's frame, which a title keeps clear of
+}  // namespace
+
+eng::SceneObject& NewPanelBody(eng::SceneObject& parent, std::string name, eng::Vec2 size, bool takesTaps) {
+    return eng::ui::NewImage(parent, std::move(name), {.size = size},
+                             SpriteOrColour(art::names::kPanel, palette::kNavy, takesTaps))
+        .gameObject();
+}
+
+eng::Text& NewTitle(eng::SceneObject& panel, std::string name, std::string text, float height) {
+    const eng::Vec2 size = panel.rectSize();
+    return eng::ui::NewText(
+        panel, std::move(name), std::move(text),
+        {.at = {0, size.y / 2 - kBorder - height / 2}, .size = {size.x - 2 * (kCloseSize + kCloseInset), height}},
+        {.size = height * 0.6f, .color = palette::kGold, .style = eng::FontStyle::Bold, .bestFit = true});
+}
+
+eng::Button& NewCloseButton(eng::SceneObject& panel, std::function<void()> close) {
+    const eng::Vec2 size = panel.rectSize();
+    const eng::Vec2 at{size.x / 2 - kCloseInset - kCloseSize / 2, size.y / 2 - kCloseInset - kCloseSize / 2};
+    // The drawn icon carries its own cross; a plain square needs the letter.
+    const bool drawn = eng::SpriteLibrary::Get().Find(art::names::kButtonClose) != nullptr;
+    eng::Button& button = eng::ui::NewButton(panel, "btnClose", {.at = at, .size = {kCloseSize, kCloseSize}},
+                                             SpriteOrColour(art::names::kButtonClose, palette::kBackRed),
+                                             drawn ? "" : "X", {.size = 40, .style = eng::FontStyle::Bold});
+    button.onClick.Add(std::move(close));
+    return button;
+}
+
+}  // namespace panel_parts

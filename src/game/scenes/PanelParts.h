@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/ui/UiBuild.h"
+
+namespace eng {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+// The parts the modal panels share: the dark blue body that takes taps (so
+// a tap on the panel does not reach the dimming mask), a gold title and the
+// round close control in the top right corner.
+namespace panel_parts {
+
+// A panel body named after its component, centred in parent.
+eng::SceneObject& NewPanelBody(eng::SceneObject& parent, std::string name, eng::Vec2 size, bool takesTaps = true);
+eng::Text& NewTitle(eng::SceneObject& panel, std::string name, std::string text, float height);
+// "btnClose", running close when pressed.
+eng::Button& NewCloseButton(eng::SceneObject& panel, std::function<void()> close);
+
+}  // namespace panel_parts

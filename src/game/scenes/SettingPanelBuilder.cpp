@@ -1,0 +1,63 @@
+#include "game/scenes/SettingPanelBuilder.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/art/ArtNames.h"
+#include "game/art/Palette.h"
+#include "game/presentation/UISettingPanel.h"
+#include "game/scenes/PanelParts.h"
+#include "game/scenes/SpriteOrColour.h"
+
+namespace {
+namespace palette = art::palette;
+using eng::Vec2;
+
+constexpr Vec2 kPanelSize{560, 520};
+constexpr float kTitleHeight = 80;
+constexpr float kFirstRowY = 90;
+constexpr float kRowPitch = 110;
+constexpr Vec2 kSwitchSize{150, 64};
+constexpr float kLabelWidth = 280;
+
+struct SwitchRow {
+    const char* label;
+    const char* text;
+    const char* button;
+};
+
+eng::Button& BuildSwitch(eng::SceneObject& body, const SwitchRow& row, int index) {
+    const float y = kFirstRowY - kRowPitch * static_cast<float>(index);
+    eng::ui::NewText(body, row.label, row.text, {.at = {-90, y}, .size = {kLabelWidth, kSwitchSize.y}},
+                     {.size = 36, .alignment = eng::TextAnchor::MiddleLeft, .style = eng::FontStyle::Bold});
+    return eng::ui::NewButton(body, row.button, {.at = {160, y}, .size = kSwitchSize},
+                              SpriteOrColour(art::names::kToggleOn, palette::kFeltLight));
+}
+}  // namespace
+
+UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
+    eng::SceneObject& body = panel_parts::NewPanelBody(parent, "UISettingPanel", kPanelSize);
+    UISettingPanel& panel = body.AddComponent<UISettingPanel>();
+    panel.sprToggleOn = eng::SpriteLibrary::Get().Find(art::names::kToggleOn);
+    panel.sprToggleOff = eng::SpriteLibrary::Get().Find(art::names::kToggleOff);
+    panel_parts::NewTitle(body, "txtSettingTitle", "SETTINGS", kTitleHeight);
+    const eng::Ref<UISettingPanel> owner(panel);
+    panel.btnMusic = BuildSwitch(body, {"txtMusic", "MUSIC", "btnMusic"}, 0);
+    panel.btnMusic->onClick.Add([owner] {
+        if (owner) owner->OnBtnMusic();
+    });
+    panel.btnSound = BuildSwitch(body, {"txtSound", "SOUND", "btnSound"}, 1);
+    panel.btnSound->onClick.Add([owner] {
+        if (owner) owner->OnBtnSound();
+    });
+    // Shown as stored; this game neither changes nor uses it.
+    panel.btnNotifi = BuildSwitch(body, {"txtNotifi", "NOTIFICATION", "btnNotifi"}, 2);
+    panel.btnNotifi->SetInteractable(false);
+    panel_parts::NewCloseButton(body, [owner] {
+        if (owner) owner->ClosePanel();
+    });
+    return panel;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "game/presentation/UISettingPanel.h"
+
+namespace eng {
+class SceneObject;
+}
+
+// The settings panel, centred in parent, named "UISettingPanel":
+//   txtSettingTitle                 "SETTINGS"
+//   txtMusic, btnMusic              the music switch (OnBtnMusic)
+//   txtSound, btnSound              the sound-effects switch (OnBtnSound)
+//   txtNotifi, btnNotifi            the notification switch, shown as stored
+//   btnClose                        closes the panel
+// The switches show the toggle pictures of the sprite library. The panel
+// applies the stored switches and hides itself at set-up.
+UISettingPanel& BuildSettingPanel(eng::SceneObject& parent);
