@@ -6,6 +6,7 @@
 #include "game/cards/PayTable.h"
 #include "game/cards/RankCountMap.h"
 #include "game/machines/MachineCtrl.h"
+#include "game/machines/MyCard.h"
 
 std::vector<Win> Win::listWins;
 std::vector<CardPtr> Win::checkCards;
@@ -67,6 +68,18 @@ const std::vector<Win>& Win::CheckWinUseCardData(std::span<const CardPtr> cardDa
     const bool isFlush = IsFlush(cardData, ctrl->wildType);
     for (LevelRule rule : ctrl->del_checkWin) rule(map, isFlush, *ctrl->payTable);
     return listWins;
+}
+
+const std::vector<Win>& Win::CheckWin(std::span<MyCard* const> cards) {
+    std::vector<CardPtr> shown;
+    for (const MyCard* card : cards) {
+        if (!card->cardData) {  // a view not dealt yet shows no hand
+            listWins.clear();
+            return listWins;
+        }
+        shown.push_back(card->cardData);
+    }
+    return CheckWinUseCardData(shown);
 }
 
 void Win::AddWinToWinList(WinType winType, const PayTable& payTable) {

@@ -9,6 +9,7 @@
 #include "game/cards/MyColor.h"
 #include "game/cards/WinType.h"
 
+class MyCard;
 class PayTable;
 class RankCountMap;
 
@@ -27,6 +28,8 @@ public:
 
     // Lists every win of the five cards; returns listWins itself, so copy it to keep it.
     static const std::vector<Win>& CheckWinUseCardData(std::span<const CardPtr> cardData);
+    // The same for the cards the views show (each view's cardData).
+    static const std::vector<Win>& CheckWin(std::span<MyCard* const> cards);
     // The best win of the latest evaluation: most coins, ties to the row listed first.
     static Win GetMaxWin(const PayTable& payTable);
     // The rules of the hands the table pays, in WinType order.

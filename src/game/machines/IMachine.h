@@ -1,7 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "game/cards/LevelScene.h"
 #include "game/cards/PlayMode.h"
 
+class MyCard;
 class PayTable;
 
 // One play mode's machine on the poker table.
@@ -20,4 +23,8 @@ public:
     // Refreshes the bet texts and bet buttons.
     virtual void UpdateUI() = 0;
     virtual void OnCardHeld(bool isHeld, int cardPosIndex) = 0;
+    // The five cards the player holds from (the main hand, or the strike
+    // level in play), in position order: what the keys 1-5 touch and the
+    // driver's `hand` and `held` show.
+    virtual std::vector<MyCard*> CardsInPlay() const = 0;
 };

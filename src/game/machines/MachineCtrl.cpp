@@ -1,14 +1,73 @@
 #include "game/machines/MachineCtrl.h"
 
+#include "engine/Runtime.h"
+#include "engine/anim/Tweening.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "game/cards/MyExtension.h"
+#include "game/cards/PayTable.h"
+#include "game/cards/Win.h"
+#include "game/lobby/LeftView.h"
+#include "game/lobby/LobbyPanel.h"
+#include "game/lobby/TipPanel.h"
+#include "game/lobby/UILobby.h"
+#include "game/machines/MachineParts.h"
+#include "game/machines/MyCard.h"
+#include "game/presentation/SoundManager.h"
 #include "game/progress/UIChooseBetPanel.h"
 
 eng::Ref<MachineCtrl> MachineCtrl::instance;
 
-void MachineCtrl::Awake() { instance = this; }
+namespace {
+
+const char* MusicOf(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::NormalPlay: return "machineNormal";
+        case PlayMode::MultiPlay: return "machineMultiPlay";
+        case PlayMode::MultiStrike: return "machineMultiStrike";
+    }
+    return "";
+}
+
+using machine_parts::PlayClip;
+
+}  // namespace
+
+void MachineCtrl::Awake() {
+    instance = this;
+    chooseBetPanel = eng::Runtime::current().scenes().FindObjectOfType<UIChooseBetPanel>(true);
+    CollectMachines();
+    ReportState();
+}
+
+void MachineCtrl::Start() {
+    del_onMachineExit.Add([this] { EventInit(); });
+    InitCards();
+    if (imgLogo) imgLogo->gameObject().SetActive(false);
+    if (objGameMask) objGameMask->SetActive(false);
+    gameObject().SetActive(false);
+}
 
 void MachineCtrl::OnDestroy() {
+    for (eng::StateReport::Token token : stateTokens_) eng::StateReport::Remove(token);
     if (instance == this) instance = nullptr;
+}
+
+void MachineCtrl::CollectMachines() { machines = gameObject().GetComponentsInChildren<IMachine>(true); }
+
+void MachineCtrl::ReportState() {
+    using eng::StateReport;
+    const auto add = [this](std::string key, StateReport::Reader read) {
+        stateTokens_.push_back(StateReport::Register(std::move(key), std::move(read)));
+    };
+    add("dealState", [this] { return std::string(EnumName(dealState)); });
+    add("curBetId", [this] { return std::to_string(curBetId); });
+    add("curLevel", [this] { return std::string(EnumName(curLevel)); });
+    add("mode", [this] { return curMachine ? std::string(EnumName(curMachine->GetPlayMode())) : std::string(); });
+    add("wildType", [this] { return std::string(EnumName(wildType)); });
+    add("hand", [this] { return curMachine ? MyCard::HandText(curMachine->CardsInPlay()) : std::string(); });
+    add("held", [this] { return curMachine ? MyCard::HeldText(curMachine->CardsInPlay()) : std::string(); });
 }
 
 std::int64_t MachineCtrl::ChooseBet() const {
@@ -22,6 +81,111 @@ void MachineCtrl::InitCards() {
     for (int suit = 0; suit < suits; ++suit)
         for (int rank = static_cast<int>(CardType::_2); rank <= static_cast<int>(CardType::_A); ++rank)
             listBaseCards.push_back(std::make_shared<const CardData>(static_cast<CardType>(rank), suit));
+}
+
+void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
+    gameObject().SetActive(true);
+    curBetId = 1;
+    curLevel = level;
+    dealState = DealState::Idle;
+    curMachine = nullptr;
+    for (IMachine* machine : machines) {
+        const bool isMode = machine->GetPlayMode() == mode;
+        machine->ShowMachine(isMode);
+        if (isMode) curMachine = machine;
+    }
+    if (!curMachine) return;
+    curMachine->ResetMachine(level);
+    curMachine->UpdateUI();
+    payTable = curMachine->GetPayTable();
+    if (payTable) del_checkWin = Win::GetDelegateByTable(*payTable);
+    ShowMachineResetAnim();
+    if (UILobby* lobby = UILobby::instance.get()) {
+        if (lobby->leftView) lobby->leftView->AddLevelEnterCount(level);
+        lobby->ShowTimeCollect(false);
+    }
+    if (SoundManager::instance) SoundManager::instance->PlayBg(MusicOf(mode));
+}
+
+void MachineCtrl::ShowMachineResetAnim() {
+    gameObject().SetLocalScale(0);
+    if (imgLogo) FadeLogo(*imgLogo, true);
+    if (imgLogo2) FadeLogo(*imgLogo2, false);
+    if (!imgLogo && !imgLogo2) gameObject().SetLocalScale(1);
+}
+
+void MachineCtrl::FadeLogo(eng::Image& logo, bool hideAtEnd) {
+    eng::Ref<MachineCtrl> self(this);
+    eng::Ref<eng::Image> logoRef(logo);
+    eng::tween::KillTweensOf(logo);
+    logo.gameObject().SetActive(true);
+    logo.SetAlpha(0);
+    eng::tween::Fade(logo, 1, kLogoFadeSeconds)->OnComplete([self] {
+        if (self) self->gameObject().SetLocalScale(1);
+    });
+    eng::tween::Fade(logo, 0, kLogoFadeSeconds)->SetDelay(kLogoShowSeconds)->OnComplete([logoRef, hideAtEnd] {
+        if (logoRef && hideAtEnd) logoRef->gameObject().SetActive(false);
+    });
+}
+
+void MachineCtrl::StartDeal() {
+    if (objGameMask) objGameMask->SetActive(true);
+}
+
+void MachineCtrl::StartDraw() { StartDeal(); }
+
+void MachineCtrl::DealOver() {
+    if (objGameMask) objGameMask->SetActive(false);
+}
+
+void MachineCtrl::DrawOver() { DealOver(); }
+
+void MachineCtrl::CheckBigWin(const Win& win, std::int64_t referCoins) {
+    if (win.winCoins < referCoins * kBigWinFactor) return;
+    if (TipPanel* tip = TipPanel::Find()) {
+        const std::string name = win.winType == WinType::NONE ? std::string() : GetPayStr(win.winType);
+        tip->ShowWinPanelWithString(true, win.winCoins, name);
+    }
+}
+
+void MachineCtrl::OpenCoinPanel() {
+    const UILobby* lobby = UILobby::instance.get();
+    LobbyPanel* panel = lobby ? (lobby->ISChristmas ? lobby->ChristmasPromotionPanel : lobby->shopPanel).get() : nullptr;
+    if (panel) {
+        panel->ShowPanel(true);
+        return;
+    }
+    // Without a store in the scene the player still learns why nothing was dealt.
+    if (TipPanel* tip = TipPanel::Find()) tip->ShowMiniTipPanelWithString(kNoCoinsTip);
+}
+
+void MachineCtrl::OnBtnDeal() {
+    if (curMachine) curMachine->Deal();
+    PlayClip(kButtonClip);
+}
+
+void MachineCtrl::OnBtnChooseBet() {
+    if (chooseBetPanel) chooseBetPanel->ShowPanel(true);
+    PlayClip(kButtonClip);
+}
+
+void MachineCtrl::OnBtnNextBetId() {
+    curBetId = curBetId % 5 + 1;
+    if (curMachine) curMachine->UpdateUI();
+    PlayClip(kButtonClip);
+}
+
+void MachineCtrl::OnBtnMaxBetId() {
+    curBetId = 5;
+    if (chooseBetPanel) chooseBetPanel->SetMaxBet();
+    if (curMachine) curMachine->UpdateUI();
+    PlayClip(kButtonClip);
+}
+
+void MachineCtrl::OnBtnMaxBet() {
+    if (chooseBetPanel) chooseBetPanel->SetMaxBet();
+    if (curMachine) curMachine->UpdateUI();
+    PlayClip(kButtonClip);
 }
 
 std::string MachineCtrl::GetLevelNameStr(LevelScene level) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/StateReport.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardType.h"
 #include "game/cards/DealState.h"
@@ -20,9 +21,11 @@ class Image;
 }  // namespace eng
 class PayTable;
 class UIChooseBetPanel;
+class Win;
 
 // The poker table's controller: the state the evaluator, the pay tables and
-// the machines share.
+// the machines share, the opening of a game, the table's buttons (forwarded
+// to the machine of the current mode) and the big-win reaction.
 class MachineCtrl : public eng::Component {
 public:
     MachineCtrl() = default;
@@ -70,6 +73,45 @@ public:
     // A hand's name as the current game shows it ("WILD" for "DEUCE" unless deuces are wild).
     static std::string GetPayStr(WinType winType);
 
+    static constexpr float kLogoFadeSeconds = 0.5f;
+    static constexpr float kLogoShowSeconds = 1.5f;
+    static constexpr int kBigWinFactor = 5;
+    static constexpr const char* kButtonClip = "deal";
+    static constexpr const char* kNoCoinsTip = "NOT ENOUGH COINS";
+
+    // Opens a game in a mode: multiplier 1, Idle, the mode's machine shown
+    // and reset, the rule chain built for its pay table.
+    void ResetMachine(LevelScene level, PlayMode mode);
+    // Shows the table only once the logos have faded in.
+    void ShowMachineResetAnim();
+    // objGameMask is shown from the start of a deal or draw sequence to its end.
+    void StartDeal();
+    void StartDraw();
+    void DealOver();
+    void DrawOver();
+    // A win of at least kBigWinFactor times referCoins shows the big-win panel.
+    void CheckBigWin(const Win& win, std::int64_t referCoins);
+    // The coins fall short of a deal: opens the coin store (the Christmas
+    // offer in its season), or, with no store in the scene, says so in a tip.
+    void OpenCoinPanel();
+
+    void OnBtnDeal();
+    void OnBtnChooseBet();
+    // 1, 2, 3, 4, 5, then 1 again.
+    void OnBtnNextBetId();
+    void OnBtnMaxBetId();
+    void OnBtnMaxBet();
+    // Keeps del_onMachineExit from ever being empty.
+    void EventInit() {}
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    void CollectMachines();
+    void ReportState();
+    void FadeLogo(eng::Image& logo, bool hideAtEnd);
+
+    std::vector<eng::StateReport::Token> stateTokens_;
 };

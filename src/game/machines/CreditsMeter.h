@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "game/cards/MyDelegate.h"
+
+// The table's credits meter: the text on its object shows the coin total
+// (number format "n0") and follows every write of it while shown.
+class CreditsMeter : public eng::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show(std::int64_t coins);
+
+    MyDelegate<std::int64_t>::Token subscription_ = 0;
+};

@@ -1,0 +1,198 @@
+#include "game/machines/MachineNormalPlay.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/cards/MyExtension.h"
+#include "game/cards/Pay.h"
+#include "game/cards/PayTable.h"
+#include "game/cards/Win.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/MachineParts.h"
+#include "game/machines/MyCard.h"
+#include "game/progress/GameData.h"
+#include "game/progress/UIChooseBetPanel.h"
+
+namespace {
+
+using machine_parts::CountTo;
+using machine_parts::PlayClip;
+using machine_parts::SetClickable;
+using machine_parts::SetText;
+
+constexpr int kMaxBetId = 5;
+
+MachineCtrl& Ctrl() { return *MachineCtrl::instance; }
+
+}  // namespace
+
+void MachineNormalPlay::Awake() { FindParts(); }
+
+void MachineNormalPlay::Start() { gameObject().SetLocalPosition({0, 0}); }
+
+void MachineNormalPlay::FindParts() {
+    const std::vector<MyCard*> found = gameObject().GetComponentsInChildren<MyCard>(true);
+    for (std::size_t i = 0; i < cards.size() && i < found.size(); ++i) cards[i] = found[i];
+    payTable = gameObject().GetComponentInChildren<PayTable>(true);
+    txtBetId = machine_parts::CaptionOf(btnNextBetId);
+    txtBet = machine_parts::CaptionOf(btnChooseBet);
+}
+
+PayTable* MachineNormalPlay::GetPayTable() { return payTable.get(); }
+
+void MachineNormalPlay::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
+
+std::vector<MyCard*> MachineNormalPlay::CardsInPlay() const {
+    std::vector<MyCard*> hand;
+    for (const eng::Ref<MyCard>& card : cards)
+        if (card) hand.push_back(card.get());
+    return hand;
+}
+
+void MachineNormalPlay::ResetMachine(LevelScene level) {
+    SetText(txtStateTip, "");
+    SetText(txtWinCoins, "0");
+    BindButtons();
+    machine_parts::SetDealButton(btnDeal, "DEAL");
+    ShowAllCards(false);
+    for (MyCard* card : CardsInPlay()) card->OnMachineInit();
+    if (payTable) payTable->ResetPayTable(level);
+}
+
+void MachineNormalPlay::BindButtons() {
+    machine_parts::Bind(btnNextBetId, &MachineCtrl::OnBtnNextBetId);
+    machine_parts::Bind(btnChooseBet, &MachineCtrl::OnBtnChooseBet);
+    machine_parts::Bind(btnMaxBetId, &MachineCtrl::OnBtnMaxBetId);
+    machine_parts::Bind(btnDeal, &MachineCtrl::OnBtnDeal);
+}
+
+void MachineNormalPlay::Deal() {
+    MachineCtrl& ctrl = Ctrl();
+    if (ctrl.dealState == DealState::WaitDraw) {
+        SetUnClickable();
+        if (payTable) payTable->CloseAllwinMask();
+        ctrl.StartDraw();
+        StartCoroutine(DrawAnim());
+    } else if (ctrl.dealState == DealState::Idle) {
+        CheckToDeal();
+    }
+    SetText(txtStateTip, "");
+}
+
+void MachineNormalPlay::CheckToDeal() {
+    MachineCtrl& ctrl = Ctrl();
+    GameData* data = GameData::instance.get();
+    const std::int64_t cost = ctrl.CurBetCoins();
+    if (!data || data->TotalCoins() < cost) {
+        ctrl.OpenCoinPanel();
+        return;
+    }
+    ctrl.dealState = DealState::Deal;
+    listDealCards = ctrl.listBaseCards;
+    CountTo(txtWinCoins, 0);
+    if (payTable) payTable->CloseAllwinMask();
+    ctrl.StartDeal();
+    StartCoroutine(DealAnim());
+    SetUnClickable();
+    for (MyCard* card : CardsInPlay()) card->IsHeld(false);
+    machine_parts::ChargeDeal(*data, cost);
+}
+
+eng::Routine MachineNormalPlay::DealAnim() {
+    ShowAllCards(false);
+    for (MyCard* card : CardsInPlay()) {
+        card->ResetCard(GetRandCardData(), true);
+        co_await eng::WaitSeconds{kDealCardSeconds};
+    }
+    co_await eng::NextFrame{};
+    if (Ctrl().isSetResult) SetResultManual();
+    DealOver();
+    Ctrl().DealOver();
+}
+
+void MachineNormalPlay::DealOver() {
+    machine_parts::SetDealButton(btnDeal, "DRAW");
+    if (!Win::CheckWin(CardsInPlay()).empty() && payTable) {
+        PlayClip("dealWin");
+        ShowBestWin(Win::GetMaxWin(*payTable));
+    }
+    Ctrl().dealState = DealState::WaitDraw;
+}
+
+eng::Routine MachineNormalPlay::DrawAnim() {
+    Ctrl().dealState = DealState::Draw;
+    std::vector<MyCard*> replaced;
+    for (MyCard* card : CardsInPlay())
+        if (!card->IsHeld()) replaced.push_back(card);
+    for (MyCard* card : replaced) card->ShowFace(false);
+    for (MyCard* card : replaced) {
+        card->ResetCard(GetRandCardData(), true);
+        co_await eng::WaitSeconds{kDrawCardSeconds};
+    }
+    co_await eng::NextFrame{};
+    if (Ctrl().isSetResult) SetResultManual();
+    DrawOver();
+    Ctrl().DrawOver();
+}
+
+void MachineNormalPlay::DrawOver() {
+    MachineCtrl& ctrl = Ctrl();
+    ctrl.dealState = DealState::Idle;
+    SetClickable(btnChooseBet, true);
+    SetClickable(btnNextBetId, true);
+    UpdateUI();
+    machine_parts::SetDealButton(btnDeal, "DEAL");
+    Win::CheckWin(CardsInPlay());
+    const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
+    GameData* data = GameData::instance.get();
+    if (win.winCoins <= 0 || !data) {
+        SetText(txtStateTip, "GAME OVER");
+        return;
+    }
+    data->TotalCoins(data->TotalCoins() + win.winCoins);
+    ShowBestWin(win);
+    CountTo(txtWinCoins, win.winCoins);
+    ctrl.CheckBigWin(win, ctrl.CurBetCoins());
+    PlayClip("dealWin");
+}
+
+void MachineNormalPlay::ShowBestWin(const Win& win) {
+    if (Pay* row = payTable->OnCheckWin(win); row && row->txtName) SetText(txtStateTip, row->txtName->text());
+}
+
+void MachineNormalPlay::UpdateUI() {
+    MachineCtrl& ctrl = Ctrl();
+    SetText(txtBetId, "BET " + std::to_string(ctrl.curBetId));
+    if (payTable) payTable->SetBetIdBg();
+    SetText(txtBet, MyExtension::ToString2(ctrl.ChooseBet()));
+    const bool atMax = ctrl.chooseBetPanel && ctrl.chooseBetPanel->CheckMaxBet() && ctrl.curBetId == kMaxBetId;
+    SetClickable(btnMaxBetId, !atMax);
+}
+
+CardPtr MachineNormalPlay::GetRandCardData() {
+    if (listDealCards.empty()) return nullptr;
+    const auto index = static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(listDealCards.size())));
+    CardPtr card = listDealCards[index];
+    listDealCards.erase(listDealCards.begin() + static_cast<std::ptrdiff_t>(index));
+    return card;
+}
+
+void MachineNormalPlay::SetUnClickable() {
+    SetClickable(btnNextBetId, false);
+    SetClickable(btnChooseBet, false);
+    SetClickable(btnMaxBetId, false);
+    SetClickable(btnDeal, false);
+}
+
+void MachineNormalPlay::ShowAllCards(bool isTrue) {
+    for (MyCard* card : CardsInPlay()) card->ShowFace(isTrue);
+}
+
+void MachineNormalPlay::SetResultManual() {
+    const std::vector<MyCard*> hand = CardsInPlay();
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        hand[i]->ResetCard(machine_parts::ForcedCard(Ctrl(), static_cast<int>(i)), true);
+}

@@ -1,0 +1,155 @@
+#include "game/machines/MyCard.h"
+
+#include <array>
+
+#include "engine/anim/Tweening.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/art/ArtNames.h"
+#include "game/cards/MyColor.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/presentation/SoundManager.h"
+
+namespace {
+
+constexpr float kFlipEdgeDegrees = 90;
+constexpr float kFlipClipVolume = 0.25f;
+constexpr std::array<char, 4> kSuitLetters{'s', 'h', 'c', 'd'};
+
+void PlayClip(const char* name, float volume) {
+    if (SoundManager::instance) SoundManager::instance->PlayClip(name, volume, 0);
+}
+
+void Show(const eng::Ref<eng::Image>& image, bool isTrue) {
+    if (image) image->gameObject().SetActive(isTrue);
+}
+
+bool IsRedSuit(int suit) { return suit == 1 || suit == 3; }
+
+std::shared_ptr<eng::Tween> TurnY(eng::SceneObject& card, float endDegrees, float duration) {
+    return eng::tween::To<float>(
+        card, [&card] { return card.localRotationY(); }, [&card](float d) { card.SetLocalRotationY(d); },
+        endDegrees, duration);
+}
+
+}  // namespace
+
+void MyCard::Awake() { FindParts(); }
+
+void MyCard::FindParts() {
+    eng::SceneObject& card = gameObject();
+    if (card.childCount() < 2) return;
+    objDoScale = card.child(1);
+    if (objDoScale->childCount() > 0) cardBG = objDoScale->child(0)->GetComponent<eng::Image>();
+}
+
+void MyCard::IsHeld(bool value) {
+    isHeld = value;
+    Show(imgHeld, value);
+}
+
+void MyCard::ResetCard(CardPtr cData, bool isNeedRoll) {
+    cardData = std::move(cData);
+    if (isNeedRoll) OpenCardAnim();
+    if (!cardData) return;
+    if (txtCardName) {
+        txtCardName->SetText(cardData->cardName);
+        txtCardName->SetColor(IsRedSuit(cardData->cardTypeOf4) ? MyColor::red : eng::Color::Black());
+    }
+    if (cardMiniTypeof4) cardMiniTypeof4->SetSprite(cardData->sprTypeOf4);
+    if (cardTypeof4) cardTypeof4->SetSprite(cardData->sprTypeOf4);
+    if (cardIcon) cardIcon->SetSprite(nullptr);
+    Show(cardTypeof4, false);
+    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    if (cardBG && ctrl) cardBG->SetSprite(ctrl->CardBG);
+    if (IsExtraCard())
+        Show(cardTypeof4, true);
+    else
+        ShowFacePicture();
+    // An image without a picture would draw a plain rectangle, so it only shows with one.
+    Show(cardIcon, cardIcon && cardIcon->sprite());
+    ShowWildBackground();
+}
+
+void MyCard::ShowFacePicture() {
+    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const int index = art::FaceIconIndex(cardData->cardType, cardData->cardTypeOf4);
+    const bool inList = ctrl && index >= 0 && index < static_cast<int>(ctrl->listCardIcon.size());
+    const eng::SpritePtr face = inList ? ctrl->listCardIcon[static_cast<std::size_t>(index)] : nullptr;
+    if (face && cardIcon) cardIcon->SetSprite(face);
+    // A court card without its picture still shows its suit.
+    Show(cardTypeof4, !face);
+}
+
+void MyCard::ShowWildBackground() {
+    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    if (!ctrl || ctrl->wildType == CardType::None || cardData->cardType != ctrl->wildType || !cardBG) return;
+    if (IsExtraCard()) {
+        cardBG->SetSprite(ctrl->LittleWild);
+    } else if (ctrl->curMachine && ctrl->curMachine->GetPlayMode() == PlayMode::MultiStrike) {
+        cardBG->SetSprite(ctrl->Wild);
+    } else {
+        cardBG->SetSprite(ctrl->sprWild);
+        Show(cardTypeof4, false);
+    }
+}
+
+void MyCard::OpenCardAnim() {
+    eng::SceneObject& card = gameObject();
+    // Completing the first half-turn starts the second, so finish until nothing runs.
+    while (eng::tween::CompleteTweensOf(card) > 0) {
+    }
+    eng::Ref<MyCard> self(this);
+    TurnY(card, kFlipEdgeDegrees, kFlipToEdgeSeconds)->OnComplete([self] {
+        if (!self) return;
+        self->ShowFace(true);
+        TurnY(self->gameObject(), 0, kFlipBackSeconds);
+    });
+    PlayClip("gei", kFlipClipVolume);
+}
+
+void MyCard::OnMachineInit() { IsHeld(false); }
+
+void MyCard::OnTouched() {
+    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    if (!ctrl || ctrl->dealState != DealState::WaitDraw) return;
+    if (objDoScale) {
+        eng::tween::CompleteTweensOf(*objDoScale);
+        eng::tween::Scale(*objDoScale, kTouchScale, kTouchSeconds)->SetLoops(2, eng::LoopType::Yoyo);
+    }
+    IsHeld(!isHeld);
+    if (ctrl->curMachine) ctrl->curMachine->OnCardHeld(isHeld, CardPosIndex());
+    PlayClip("ding", 1);
+}
+
+void MyCard::OnPointerEnter(const eng::PointerEventData& e) {
+    if (e.pressed) OnTouched();
+}
+
+void MyCard::ShowFace(bool isFaceUp) { Show(imgTop, !isFaceUp); }
+
+bool MyCard::IsFaceUp() const { return !imgTop || !imgTop->gameObject().activeSelf(); }
+
+bool MyCard::IsExtraCard() const { return cardMiniTypeof4 && cardMiniTypeof4->name() == kExtraHeldName; }
+
+int MyCard::CardPosIndex() const { return gameObject().siblingIndex(); }
+
+std::string MyCard::ShortName() const {
+    if (!cardData || !IsFaceUp()) return "--";
+    const std::string rank = cardData->cardType == CardType::_10 ? "T" : cardData->cardName;
+    const auto suit = static_cast<std::size_t>(cardData->cardTypeOf4);
+    return rank + (suit < kSuitLetters.size() ? kSuitLetters[suit] : '?');
+}
+
+std::string MyCard::HandText(std::span<MyCard* const> cards) {
+    std::string text;
+    for (const MyCard* card : cards) text += (text.empty() ? "" : " ") + card->ShortName();
+    return text;
+}
+
+std::string MyCard::HeldText(std::span<MyCard* const> cards) {
+    std::string text;
+    for (const MyCard* card : cards) text += std::string(text.empty() ? "" : " ") + (card->IsHeld() ? "1" : "0");
+    return text;
+}

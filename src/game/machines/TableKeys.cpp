@@ -1,0 +1,39 @@
+#include "game/machines/TableKeys.h"
+
+#include <array>
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/MyCard.h"
+#include "game/presentation/AnimTool.h"
+
+namespace {
+constexpr std::array<eng::Key, 5> kCardKeys{eng::Key::Num1, eng::Key::Num2, eng::Key::Num3, eng::Key::Num4,
+                                            eng::Key::Num5};
+}  // namespace
+
+void TableKeys::Update() {
+    using eng::Input;
+    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    if (!ctrl || !ctrl->curMachine || PanelIsOpen()) return;
+    const std::vector<MyCard*> cards = ctrl->curMachine->CardsInPlay();
+    for (std::size_t i = 0; i < kCardKeys.size() && i < cards.size(); ++i)
+        if (Input::GetKeyDown(kCardKeys[i])) cards[i]->OnTouched();
+    if (!Input::GetKeyDown(eng::Key::Return) && !Input::GetKeyDown(eng::Key::Space)) return;
+    eng::Button* deal = DealButton();
+    if (deal && deal->isActiveAndEnabled() && deal->IsInteractable()) deal->onClick.Invoke();
+}
+
+bool TableKeys::PanelIsOpen() {
+    const AnimTool* anim = AnimTool::instance.get();
+    return anim && anim->mask && anim->mask->gameObject().activeInHierarchy();
+}
+
+eng::Button* TableKeys::DealButton() {
+    auto* machine = dynamic_cast<eng::Component*>(MachineCtrl::instance->curMachine);
+    eng::SceneObject* button = machine ? machine->gameObject().FindDeep(kDealButtonName) : nullptr;
+    return button ? button->GetComponent<eng::Button>() : nullptr;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class Button;
+}
+
+// The table on a keyboard, beside the MachineCtrl: keys 1-5 touch the cards
+// in play and Return or Space press DEAL/DRAW while that button is enabled.
+// Keys do nothing while a panel's dimming mask covers the table.
+class TableKeys : public eng::Component {
+public:
+    static constexpr const char* kDealButtonName = "btnDeal";
+
+    void Update() override;
+
+private:
+    static bool PanelIsOpen();
+    static eng::Button* DealButton();
+};

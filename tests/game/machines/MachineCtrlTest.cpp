@@ -1,0 +1,125 @@
+#include "game/machines/MachineCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/services/StateReport.h"
+#include "engine/ui/Image.h"
+#include "game/cards/PayTable.h"
+#include "game/cards/Win.h"
+#include "game/machines/TableFixture.h"
+
+namespace {
+
+using Controller = TableFixture;
+
+std::map<std::string, std::string> State() {
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : eng::StateReport::Values()) values[key] = value;
+    return values;
+}
+
+TEST_F(Controller, TheTableStaysHiddenUntilAGameOpens) {
+    EXPECT_FALSE(ctrl->gameObject().activeSelf());
+    EXPECT_EQ(ctrl->listBaseCards.size(), 52u);
+    EXPECT_FALSE(ctrl->objGameMask->activeSelf());
+    EXPECT_NE(std::find(ctrl->machines.begin(), ctrl->machines.end(), static_cast<IMachine*>(machine)),
+              ctrl->machines.end());
+}
+
+TEST_F(Controller, TheNextMultiplierCountsUpToFiveAndWrapsToOne) {
+    Open();
+    std::string seen;
+    for (int press = 0; press < 6; ++press) {
+        ctrl->OnBtnNextBetId();
+        seen += std::to_string(ctrl->curBetId);
+    }
+    EXPECT_EQ(seen, "234512");
+    EXPECT_EQ(ClipCount("deal"), 6);
+}
+
+TEST_F(Controller, OpeningAGameStartsAtMultiplierOneAndIdleWhateverCameBefore) {
+    Open();
+    ctrl->OnBtnNextBetId();
+    ctrl->OnBtnNextBetId();
+    DealAndWait();
+    Card(2).OnTouched();
+    ASSERT_EQ(ctrl->dealState, DealState::WaitDraw);
+
+    Open(LevelScene::DEUCES_WILD);
+    EXPECT_EQ(ctrl->curBetId, 1);
+    EXPECT_EQ(ctrl->dealState, DealState::Idle);
+    EXPECT_EQ(ctrl->curLevel, LevelScene::DEUCES_WILD);
+    EXPECT_EQ(ctrl->wildType, CardType::_2);
+    EXPECT_EQ(ctrl->curMachine, static_cast<IMachine*>(machine));
+    EXPECT_EQ(ctrl->payTable.get(), machine->payTable.get());
+    EXPECT_EQ(ctrl->del_checkWin.size(), Win::GetDelegateByTable(*machine->payTable).size());
+    EXPECT_EQ(Hand(), "-- -- -- -- --");
+    EXPECT_EQ(Held(), "0 0 0 0 0");
+    EXPECT_EQ(TextOf("btnNextBetId"), "BET 1");
+}
+
+TEST_F(Controller, TheTableAppearsWhenTheLogosHaveFadedIn) {
+    ctrl->ResetMachine(LevelScene::JACKS_OR_BETTER, PlayMode::NormalPlay);
+    EXPECT_TRUE(ctrl->gameObject().activeSelf());
+    EXPECT_EQ(ctrl->gameObject().localScale().x, 0);
+    EXPECT_TRUE(ctrl->imgLogo->gameObject().activeSelf());
+    EXPECT_EQ(ctrl->imgLogo->alpha(), 0);
+    RunSeconds(0.45);
+    EXPECT_EQ(ctrl->gameObject().localScale().x, 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(ctrl->gameObject().localScale().x, 1);
+    EXPECT_FLOAT_EQ(ctrl->imgLogo->alpha(), 1);
+    RunSeconds(1.5);
+    EXPECT_FALSE(ctrl->imgLogo->gameObject().activeSelf());
+    EXPECT_TRUE(ctrl->imgLogo2->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(ctrl->imgLogo2->alpha(), 0);
+}
+
+TEST_F(Controller, TheInputMaskCoversTheTableWhileCardsMove) {
+    Open();
+    ctrl->OnBtnDeal();
+    EXPECT_TRUE(ctrl->objGameMask->activeSelf());
+    RunSeconds(0.6);
+    EXPECT_FALSE(ctrl->objGameMask->activeSelf());
+    ctrl->OnBtnDeal();
+    EXPECT_TRUE(ctrl->objGameMask->activeSelf());
+    RunSeconds(1);
+    EXPECT_FALSE(ctrl->objGameMask->activeSelf());
+}
+
+TEST_F(Controller, ABigWinIsFiveTimesTheReferenceOrMore) {
+    Open();
+    eng::SceneObject& winPanel = Object("winPanel");
+    Win win;
+    win.winType = WinType::FULL_HOUSE;
+    win.winCoins = 499;
+    ctrl->CheckBigWin(win, 100);
+    EXPECT_FALSE(winPanel.activeSelf());
+    win.winCoins = 500;
+    ctrl->CheckBigWin(win, 100);
+    EXPECT_TRUE(winPanel.activeSelf());
+    EXPECT_EQ(TextOf("txtWinTip"), "FULL HOUSE");
+}
+
+TEST_F(Controller, TheDriverSeesTheTableState) {
+    Open(LevelScene::DEUCES_WILD);
+    ctrl->OnBtnNextBetId();
+    Force(CardType::_A, CardType::_K, CardType::_Q, CardType::_J, CardType::_10, true);
+    DealAndWait();
+    Card(0).OnTouched();
+    Card(4).OnTouched();
+    const auto state = State();
+    EXPECT_EQ(state.at("dealState"), "WaitDraw");
+    EXPECT_EQ(state.at("curBetId"), "2");
+    EXPECT_EQ(state.at("curLevel"), "DEUCES_WILD");
+    EXPECT_EQ(state.at("mode"), "NormalPlay");
+    EXPECT_EQ(state.at("wildType"), "_2");
+    EXPECT_EQ(state.at("hand"), "Ah Kh Qh Jh Th");
+    EXPECT_EQ(state.at("held"), "1 0 0 0 1");
+}
+
+}  // namespace
