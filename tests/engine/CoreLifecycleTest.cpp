@@ -82,6 +82,31 @@ TEST_F(LifecycleTest, AnObjectHiddenInTheBuiltSceneIsNotWokenWhenTheSceneGoesLiv
     EXPECT_THAT(Take(), ElementsAre("Item Awake", "Item OnEnable"));
 }
 
+// Adds to its own tree from its farewell hooks, enough to move the lists it is walked from.
+class Sprouting : public Component {
+public:
+    static constexpr int kSprouts = 8;
+    void OnDisable() override {
+        for (int i = 0; i < kSprouts; ++i) gameObject().AddComponent<Component>();
+    }
+    void OnDestroy() override {
+        for (int i = 0; i < kSprouts; ++i) gameObject().parent()->CreateChild("Sprout");
+    }
+};
+
+TEST_F(LifecycleTest, FarewellHooksMayAddComponentsAndChildrenToTheTreeBeingWalked) {
+    b().AddComponent<Sprouting>();
+    Frames(1);
+    Take();
+
+    a().SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("A OnDisable", "B OnDisable"));
+    EXPECT_EQ(b().components().size(), 2u + Sprouting::kSprouts);
+
+    runtime.scenes().UnloadAll();
+    EXPECT_THAT(Take(), ElementsAre("B OnDestroy", "A OnDestroy"));
+}
+
 TEST_F(LifecycleTest, AComponentAddedToAShownObjectWakesAtOnceAndStartsNextFrame) {
     Frames(1);
     Take();

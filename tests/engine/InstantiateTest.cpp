@@ -17,6 +17,13 @@ public:
     int value = 0;
 };
 
+// Stays behind when its object is copied.
+class Pinned : public Component {
+public:
+    Pinned() = default;
+    Pinned(const Pinned&) = delete;
+};
+
 // Refers into its own tree (face, its own sibling component) and outside it
 // (table). On Awake it notes what its refs see, to show the copy is complete
 // by then.
@@ -97,6 +104,17 @@ TEST_F(InstantiateTest, ACopyUnderAHiddenParentSleepsUntilShown) {
     EXPECT_TRUE(seen.empty());
     hidden.SetActive(true);
     EXPECT_THAT(seen, ElementsAre("face inside, marker on face"));
+}
+
+TEST_F(InstantiateTest, TheCopyOfAComponentIsFoundPastComponentsThatStayBehind) {
+    SceneObject& chip = card->parent()->CreateChild("Chip");
+    chip.AddComponent<Pinned>();
+    Marker& marker = chip.AddComponent<Marker>();
+    marker.value = 7;
+    Marker& copy = Instantiate(marker, table);
+    EXPECT_EQ(copy.gameObject().parent(), table);
+    EXPECT_EQ(copy.value, 7);
+    EXPECT_EQ(copy.gameObject().GetComponent<Pinned>(), nullptr);
 }
 
 TEST_F(InstantiateTest, ACopyOfACopyPointsIntoItself) {

@@ -70,10 +70,25 @@ public:
         ref.PropagateActive(parentActive);
         return ref;
     }
+
+    // The copy holds only the components that can be copied, so the place of
+    // the component's copy counts those alone.
+    static Component& RunFor(const Component& component, SceneObject* parent) {
+        const SceneObject& src = component.gameObject();
+        SceneObject& copy = Run(src, parent);
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < src.components_.size() && src.components_[i].get() != &component; ++i)
+            if (src.cloners_[i]) ++index;
+        return *copy.components_[index];
+    }
 };
 
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
     return Instantiator::Run(original, parent);
+}
+
+Component& Instantiate(const Component& component, SceneObject* parent) {
+    return Instantiator::RunFor(component, parent);
 }
 
 void Destroy(SceneObject& object) { Runtime::current().QueueDestroy(object); }

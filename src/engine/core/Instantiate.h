@@ -1,4 +1,6 @@
 #pragma once
+#include <type_traits>
+
 #include "engine/core/SceneObject.h"
 
 namespace eng {
@@ -9,16 +11,13 @@ namespace eng {
 // The copy keeps the template's name.
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
 
+// Copies the component's object as above; returns the copy of the component.
+Component& Instantiate(const Component& component, SceneObject* parent = nullptr);
+
 template <class T>
 T& Instantiate(const T& component, SceneObject* parent = nullptr) {
-    const SceneObject& src = component.gameObject();
-    SceneObject& copy = Instantiate(src, parent);
-    std::size_t index = 0;
-    for (auto& c : src.components()) {
-        if (c.get() == &component) break;
-        ++index;
-    }
-    return static_cast<T&>(*copy.components()[index]);
+    static_assert(std::is_copy_constructible_v<T>, "a component that cannot be copied stays behind");
+    return static_cast<T&>(Instantiate(static_cast<const Component&>(component), parent));
 }
 
 // Gone at the end of the frame; until then it stays as it is.

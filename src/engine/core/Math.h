@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
 
 namespace eng {
 
@@ -34,6 +35,13 @@ struct Color {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
 };
+
+// A 0..1 channel as a byte, to the nearest; values beyond the ends are held there.
+constexpr std::uint8_t ChannelToByte(float channel) {
+    if (channel <= 0) return 0;
+    if (channel >= 1) return 255;
+    return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
+}
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;  // x, y: the minimum corner

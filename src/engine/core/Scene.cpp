@@ -52,7 +52,7 @@ void Scene::GoLive() {
 
 void Scene::Unload() {
     for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->PropagateActive(false);
-    for (auto& r : roots_) r->DestroyComponents();
+    for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->DestroyComponents();
     live_ = false;
     roots_.clear();
 }

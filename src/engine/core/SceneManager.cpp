@@ -52,10 +52,10 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     persistent_->AdoptRoot(from->ReleaseRoot(*root));
 }
 
-std::vector<Scene*> SceneManager::liveScenes() const {
-    std::vector<Scene*> out;
-    if (active_ && active_->isLive()) out.push_back(active_.get());
-    out.push_back(persistent_.get());
+SceneManager::LiveScenes SceneManager::liveScenes() const {
+    LiveScenes out;
+    if (active_ && active_->isLive()) out.Add(active_.get());
+    out.Add(persistent_.get());
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,7 +51,18 @@ public:
     void DontDestroyOnLoad(SceneObject& object);
 
     // Live scenes in search order: the active scene, then the persistent one.
-    std::vector<Scene*> liveScenes() const;
+    // A value with room for both, so the look-ups of every frame allocate nothing.
+    class LiveScenes {
+    public:
+        void Add(Scene* scene) { scenes_[count_++] = scene; }
+        Scene* const* begin() const { return scenes_.data(); }
+        Scene* const* end() const { return scenes_.data() + count_; }
+
+    private:
+        std::array<Scene*, 2> scenes_{};
+        std::size_t count_ = 0;
+    };
+    LiveScenes liveScenes() const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>

@@ -45,9 +45,10 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_ && (newParent || scene_)) return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) return;
+    Scene* oldScene = scene();
+    if (!newParent && !oldScene) return;  // no scene root to go to: detached, it would be freed
     const Vec2 world = worldPosition();
     const Vec2 worldScale = lossyScale();
-    Scene* oldScene = scene();
     std::unique_ptr<SceneObject> self = DetachFromParent();
     if (!self) return;
     if (newParent) {
@@ -156,7 +157,8 @@ void SceneObject::Activate() {
 }
 
 void SceneObject::Deactivate() {
-    for (auto& c : components_) c->RunDisable();
+    // By index: an OnDisable may add a component or a child.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->RunDisable();
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(false);
 }
 
@@ -172,10 +174,12 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> c, Cloner cloner) {
 }
 
 void SceneObject::DestroyComponents() {
-    for (auto& ch : children_) ch->DestroyComponents();
-    for (auto& c : components_) {
-        c->RunDisable();
-        if (c->awoken_) c->OnDestroy();
+    // By index: an OnDestroy may add a component or a child.
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyComponents();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        c.RunDisable();
+        if (c.awoken_) c.OnDestroy();
     }
 }
 

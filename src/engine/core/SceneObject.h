@@ -41,8 +41,8 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     SceneObject& CreateChild(std::string name);
     // Moves this object (with its subtree) under newParent, or to the scene
-    // root of its current scene when newParent is null. keepWorldPosition
-    // keeps where it is on screen.
+    // root of its current scene when newParent is null (outside any scene that
+    // does nothing). keepWorldPosition keeps where it is on screen.
     void SetParent(SceneObject* newParent, bool keepWorldPosition = false);
     int siblingIndex() const;
     void SetSiblingIndex(int index);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Math.h"
+
 namespace eng {
 namespace {
 // Each output is the mean of the 2 * radius + 1 inputs around it, along rows.
@@ -64,9 +66,9 @@ void BoxBlur(Bitmap& bitmap, int radius, int passes) {
         const float alpha = planes[3][i];
         for (int c = 0; c < 3; ++c) {
             const float straight = alpha > 0 ? planes[c][i] / alpha : 0;
-            bitmap.pixels[i * 4 + c] = static_cast<std::uint8_t>(std::clamp(straight, 0.0f, 1.0f) * 255.0f + 0.5f);
+            bitmap.pixels[i * 4 + c] = ChannelToByte(straight);
         }
-        bitmap.pixels[i * 4 + 3] = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        bitmap.pixels[i * 4 + 3] = ChannelToByte(alpha);
     }
 }
 

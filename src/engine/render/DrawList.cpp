@@ -1,11 +1,7 @@
 #include "engine/render/DrawList.h"
 
-#include <algorithm>
-
 namespace eng {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 DrawCommand& CommandFor(DrawList& list, TextureId texture, const Rect& clip) {
     if (list.commands.empty() || list.commands.back().texture != texture || !(list.commands.back().clip == clip))
         list.commands.push_back({texture, clip, static_cast<std::uint32_t>(list.indices.size()), 0});
@@ -16,7 +12,8 @@ DrawCommand& CommandFor(DrawList& list, TextureId texture, const Rect& clip) {
 void DrawList::AddQuad(TextureId texture, const Rect& clip, const Vec2 corners[4], const Vec2 uvs[4], Color color) {
     DrawCommand& cmd = CommandFor(*this, texture, clip);
     auto base = static_cast<std::uint32_t>(vertices.size());
-    const std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+    const std::uint8_t r = ChannelToByte(color.r), g = ChannelToByte(color.g), b = ChannelToByte(color.b),
+                       a = ChannelToByte(color.a);
     for (int i = 0; i < 4; ++i) vertices.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, r, g, b, a});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
     cmd.indexCount += 6;

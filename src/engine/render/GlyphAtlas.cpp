@@ -23,7 +23,7 @@ GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
 GlyphAtlas::~GlyphAtlas() { TextureStore::Get().Remove(texture_); }
 
 Bitmap* GlyphAtlas::Pixels() {
-    // Someone cleared the texture store: what we had is gone, so start afresh.
+    // Our texture was removed from the store by its id: what we had is gone, so start afresh.
     if (!TextureStore::Get().Find(texture_)) Restart(packer_.width());
     return TextureStore::Get().Find(texture_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -53,5 +54,24 @@ private:
 };
 
 Premultiplied Premultiply(Color c);
+
+// Source-over of a premultiplied colour at some coverage (0..1) onto one
+// straight-alpha RGBA pixel. Inline: it runs for every pixel a fill touches.
+inline void BlendOver(std::uint8_t* p, const Premultiplied& source, float coverage) {
+    constexpr float kByte = 1.0f / 255.0f;
+    const float sourceAlpha = source.a * coverage;
+    if (sourceAlpha <= 0) return;
+    if (sourceAlpha >= 1) {
+        p[0] = ChannelToByte(source.r), p[1] = ChannelToByte(source.g), p[2] = ChannelToByte(source.b), p[3] = 255;
+        return;
+    }
+    const float keep = static_cast<float>(p[3]) * kByte * (1 - sourceAlpha);  // share of the destination left
+    const float alpha = sourceAlpha + keep;
+    const float toStraight = 1 / alpha, destination = keep * kByte;
+    p[0] = ChannelToByte((source.r * coverage + static_cast<float>(p[0]) * destination) * toStraight);
+    p[1] = ChannelToByte((source.g * coverage + static_cast<float>(p[1]) * destination) * toStraight);
+    p[2] = ChannelToByte((source.b * coverage + static_cast<float>(p[2]) * destination) * toStraight);
+    p[3] = ChannelToByte(alpha);
+}
 
 }  // namespace eng

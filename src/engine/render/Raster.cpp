@@ -8,8 +8,6 @@
 
 namespace eng {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 Rect Extent(const std::vector<Polyline>& polygons) {
     Path outline;
     for (const Polyline& p : polygons) outline.AddPolygon(p.points);
@@ -22,28 +20,11 @@ void Offset(std::vector<Polyline>& polygons, Vec2 by) {
 }
 
 PixelRect Grown(const PixelRect& r, int by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
-
-// Source-over of a premultiplied colour at some coverage onto a straight-alpha pixel.
-inline void BlendPixel(std::uint8_t* p, const Premultiplied& source, float coverage) {
-    constexpr float kByte = 1.0f / 255.0f;
-    const float sourceAlpha = source.a * coverage;
-    if (sourceAlpha <= 0) return;
-    if (sourceAlpha >= 1) {
-        p[0] = ToByte(source.r), p[1] = ToByte(source.g), p[2] = ToByte(source.b), p[3] = 255;
-        return;
-    }
-    const float keep = static_cast<float>(p[3]) * kByte * (1 - sourceAlpha);  // share of the destination left
-    const float alpha = sourceAlpha + keep;
-    const float toStraight = 1 / alpha, destination = keep * kByte;
-    p[0] = ToByte((source.r * coverage + static_cast<float>(p[0]) * destination) * toStraight);
-    p[1] = ToByte((source.g * coverage + static_cast<float>(p[1]) * destination) * toStraight);
-    p[2] = ToByte((source.b * coverage + static_cast<float>(p[2]) * destination) * toStraight);
-    p[3] = ToByte(alpha);
-}
 }  // namespace
 
 void Raster::Clear(Color color) {
-    const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const std::uint8_t rgba[4] = {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b),
+                                  ChannelToByte(color.a)};
     for (std::size_t i = 0; i < target_.pixels.size(); i += 4) std::copy(rgba, rgba + 4, &target_.pixels[i]);
 }
 
@@ -51,10 +32,10 @@ void Raster::BlendSpan(int y, int x0, const float* coverage, int count, const Pa
     std::uint8_t* p = target_.at(x0, y);
     if (sampler.solid()) {
         const Premultiplied source = sampler.At(x0, y);
-        for (int i = 0; i < count; ++i, p += 4) BlendPixel(p, source, coverage[i]);
+        for (int i = 0; i < count; ++i, p += 4) BlendOver(p, source, coverage[i]);
     } else {
         for (int i = 0; i < count; ++i, p += 4)
-            if (coverage[i] > 0) BlendPixel(p, sampler.At(x0 + i, y), coverage[i]);
+            if (coverage[i] > 0) BlendOver(p, sampler.At(x0 + i, y), coverage[i]);
     }
 }
 

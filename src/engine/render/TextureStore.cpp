@@ -40,5 +40,4 @@ std::uint64_t TextureStore::Version(TextureId id) const {
     return id && id <= entries_.size() ? entries_[id - 1].version : 0;
 }
 
-
 }  // namespace eng

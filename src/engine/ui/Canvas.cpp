@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -30,16 +30,17 @@ void Canvas::PinToReference(SceneObject& root) {
     r.anchoredPosition = {0, 0};
 }
 
-std::vector<Canvas*> Canvas::InDrawOrder() {
-    std::vector<Canvas*> out;
-    if (!Runtime::exists()) return out;
+void Canvas::InDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
+    if (!Runtime::exists()) return;
     for (Scene* scene : Runtime::current().scenes().liveScenes())
         for (auto& root : scene->roots())
             if (root->activeInHierarchy())
                 if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->enabled()) out.push_back(canvas);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
-    return out;
+    // An insertion sort: stable like std::stable_sort, without its buffer, and there are only a few canvases.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder_ > out[j]->sortingOrder_; --j)
+            std::swap(out[j - 1], out[j]);
 }
 
 }  // namespace eng

@@ -45,8 +45,9 @@ public:
     // Pins an object's rect to the canvas rect (also used while a scene is
     // still being built, before Awake has run).
     static void PinToReference(SceneObject& root);
-    // The shown canvases of the live scenes, in the order they draw.
-    static std::vector<Canvas*> InDrawOrder();
+    // The shown canvases of the live scenes, in the order they draw, into out
+    // (emptied first). Keep out between frames and drawing allocates nothing.
+    static void InDrawOrder(std::vector<Canvas*>& out);
 
 private:
     int sortingOrder_ = 0;

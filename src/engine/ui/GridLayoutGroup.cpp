@@ -78,7 +78,9 @@ Vec2 GridLayoutGroup::BlockSize(Grid g) const {
 }
 
 Vec2 GridLayoutGroup::PreferredSize() const {
-    const auto count = static_cast<int>(ShownChildren().size());
+    const auto& children = gameObject().children();
+    const auto count = static_cast<int>(
+        std::count_if(children.begin(), children.end(), [](const auto& child) { return IsShown(*child); }));
     const Vec2 block = count > 0 ? BlockSize(Shape(count)) : Vec2{0, 0};
     const Padding& p = padding();
     return {block.x + p.left + p.right, block.y + p.top + p.bottom};

@@ -17,7 +17,7 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 std::vector<SceneObject*> LayoutGroup::ShownChildren() const {
     std::vector<SceneObject*> out;
     for (auto& child : gameObject().children())
-        if (StateOf(*child).shown) out.push_back(child.get());
+        if (IsShown(*child)) out.push_back(child.get());
     return out;
 }
 

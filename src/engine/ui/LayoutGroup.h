@@ -28,6 +28,9 @@ public:
 
 protected:
     std::vector<SceneObject*> ShownChildren() const;
+    // Whether a child takes part in the layout. PreferredSize asks this of each
+    // child instead of listing them: a size fitter asks for it every frame.
+    static bool IsShown(const SceneObject& child) { return StateOf(child).shown; }
     Vec2 InnerSize() const;  // the rect less the padding
     // Puts a child's rect at a place measured from the inner area's top-left corner (x right, y down).
     void Place(SceneObject& child, Vec2 topLeft, Vec2 size) const;

@@ -18,13 +18,15 @@ void LinearLayoutGroup::SetControlChildCrossSize(bool control) {
 
 Vec2 LinearLayoutGroup::PreferredSize() const {
     float main = 0, cross = 0;
-    const auto children = ShownChildren();
-    for (SceneObject* child : children) {
+    int shown = 0;
+    for (const auto& child : gameObject().children()) {
+        if (!IsShown(*child)) continue;
         const Vec2 size = child->rectSize();
         main += Main(size);
         cross = std::max(cross, Cross(size));
+        ++shown;
     }
-    if (!children.empty()) main += spacing_ * static_cast<float>(children.size() - 1);
+    if (shown > 0) main += spacing_ * static_cast<float>(shown - 1);
     const Padding& p = padding();
     const Vec2 pad{p.left + p.right, p.top + p.bottom};
     return FromAxes(main + Main(pad), cross + Cross(pad));

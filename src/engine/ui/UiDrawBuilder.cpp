@@ -1,6 +1,7 @@
 #include "engine/ui/UiDrawBuilder.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/render/Fonts.h"
 
@@ -21,6 +22,14 @@ Rect CanvasArea(const Viewport& vp) {
     return {vp.offset.x, vp.offset.y, Viewport::kReferenceWidth * vp.scale, Viewport::kReferenceHeight * vp.scale};
 }
 
+// What drawing one canvas needs at every graphic.
+struct CanvasPass {
+    DrawList& out;
+    Affine toOutput;  // canvas units to output pixels
+    Rect area;        // the canvas on the output, in pixels
+    float scale;      // output pixels per canvas unit
+};
+
 std::array<std::uint64_t, 2> AtlasGenerations() {
     return {Fonts::Regular().atlasGeneration(), Fonts::Bold().atlasGeneration()};
 }
@@ -28,7 +37,8 @@ std::array<std::uint64_t, 2> AtlasGenerations() {
 }  // namespace
 
 void UiDrawBuilder::Build(DrawList& out) {
-    const auto canvases = Canvas::InDrawOrder();
+    static std::vector<Canvas*> canvases;  // kept from frame to frame, so drawing allocates nothing
+    Canvas::InDrawOrder(canvases);
     if (!canvases.empty()) out.clearColor = canvases.front()->letterboxColor();
     const auto atlases = AtlasGenerations();
     for (Canvas* canvas : canvases) BuildCanvas(*canvas, out);
@@ -41,12 +51,13 @@ void UiDrawBuilder::Build(DrawList& out) {
 void UiDrawBuilder::BuildCanvas(Canvas& canvas, DrawList& out) {
     CanvasScaler& scaler = canvas.scaler();
     scaler.SetOutputSize(out.width, out.height);
-    const Affine toOutput = CanvasToOutput(scaler.viewport());
-    const Rect area = CanvasArea(scaler.viewport());
-    UiTraversal::Walk(canvas, UiTraversal::Purpose::Drawing, [&](const UiVisit& v) {
-        Rect clip = area;
-        if (v.clip && !IntersectRects(area, TransformedBounds(toOutput, *v.clip), clip)) return;
-        UiMeshWriter writer(out, toOutput * v.world, clip, v.alpha, scaler.viewport().scale);
+    const CanvasPass pass{out, CanvasToOutput(scaler.viewport()), CanvasArea(scaler.viewport()),
+                          scaler.viewport().scale};
+    // One captured pointer fits the visitor's own storage: no allocation per canvas.
+    UiTraversal::Walk(canvas, UiTraversal::Purpose::Drawing, [&pass](const UiVisit& v) {
+        Rect clip = pass.area;
+        if (v.clip && !IntersectRects(pass.area, TransformedBounds(pass.toOutput, *v.clip), clip)) return;
+        UiMeshWriter writer(pass.out, pass.toOutput * v.world, clip, v.alpha, pass.scale);
         v.graphic.Populate(writer, v.rect);
     });
 }

@@ -5,8 +5,6 @@
 
 namespace eng {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 // Nearest whole pixel. Adding and taking away 1.5 * 2^23 drops the fraction
 // (for anything within 4 million pixels of the origin) at the price of two
 // additions, where std::round is a library call per vertex.
@@ -48,7 +46,7 @@ Vec2 UiMeshWriter::PixelAligned(Vec2 local) const {
 void UiMeshWriter::Fan(TextureId texture, const Vec2* local, const Vec2* uv, std::size_t count, Color color) {
     if (count < 3) return;
     const Color c = Final(color);
-    const std::uint8_t r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
+    const std::uint8_t r = ChannelToByte(c.r), g = ChannelToByte(c.g), b = ChannelToByte(c.b), a = ChannelToByte(c.a);
     std::vector<DrawVertex> verts;
     std::vector<std::uint32_t> indices;
     verts.reserve(count);

@@ -12,7 +12,9 @@ namespace eng {
 std::vector<RaycastHit> RaycastAll(Vec2 point) {
     LayoutRebuilder::RebuildDirty();
     std::vector<RaycastHit> hits;
-    for (Canvas* canvas : Canvas::InDrawOrder())
+    std::vector<Canvas*> canvases;
+    Canvas::InDrawOrder(canvases);
+    for (Canvas* canvas : canvases)
         UiTraversal::Walk(*canvas, UiTraversal::Purpose::Raycasting, [&](const UiVisit& v) {
             if (v.clip && !v.clip->Contains(point)) return;
             if (v.world.a * v.world.d - v.world.b * v.world.c == 0) return;  // squashed flat: nothing to touch

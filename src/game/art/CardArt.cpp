@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/art/Painter.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
+#include "game/art/Drawing.h"
 
 namespace art::card_art {
 namespace {
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Rect;
-using eng::Vec2;
-namespace pal = palette;
-using shapes::Px;
-
 // Where a card's face sits inside a picture of that size: the rest is room for its shadow.
 Rect CardBody(int width, int height) {
     const float side = std::max(1.0f, std::round(Px(width) * 0.024f));

@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "game/art/Painter.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
+#include "game/art/Drawing.h"
 
 namespace art::control_art {
 namespace {
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Rect;
-using eng::Vec2;
-namespace pal = palette;
-using shapes::Px;
-
 struct Glaze {
     Color light, base, deep, rim;
 };

@@ -4,22 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "game/art/Painter.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
+#include "game/art/Drawing.h"
 
 namespace art {
 namespace {
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Rect;
-using eng::Vec2;
-namespace pal = palette;
-using shapes::IsRedSuit;
-using shapes::kPi;
-using shapes::SuitInk;
-
 constexpr float kDesignWidth = 150, kDesignHeight = 190;
 constexpr float kCx = 75;                               // the figure's axis
 constexpr eng::Color kInk{0.12f, 0.08f, 0.06f, 0.85f};  // the printed outline

@@ -5,21 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/art/Painter.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
+#include "game/art/Drawing.h"
 
 namespace art::festive_art {
 namespace {
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Rect;
-using eng::Vec2;
-namespace pal = palette;
-using shapes::kPi;
-using shapes::Px;
-
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // Deterministic scatter, so every bake draws the same needles.

@@ -3,22 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/art/Painter.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
+#include "game/art/Drawing.h"
 
 namespace art::lobby_art {
 namespace {
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Rect;
-using eng::Vec2;
-namespace pal = palette;
-using shapes::IsRedSuit;
-using shapes::kPi;
-using shapes::Px;
-
 Path Shield(const Rect& b) {
     Path shield;
     shield.MoveTo({b.x, b.y + b.height * 0.1f});
@@ -132,9 +120,7 @@ eng::Bitmap CoinPlate(int width, int height) {
     Painter p(width, height);
     const Rect box{2, 2, Px(width) - 4, Px(height) - 6};
     const float radius = box.height / 2;
-    const Path outer = shapes::RoundedRect(box, radius);
-    p.Shadow(outer, {0, 2}, 2, Color{0, 0, 0, 0.5f});
-    p.FillVertical(outer, box, pal::GoldRamp());
+    p.GoldPlate(box, radius, {0, 2}, 2, 0.5f);
     const Path face = shapes::Inset(box, 2.5f, radius);
     p.FillVertical(face, box, Color::Rgb255(10, 16, 40, 240), Color::Rgb255(24, 40, 96, 240));
     p.InnerShade(face, 3, Color{0, 0, 0, 0.5f});
@@ -165,9 +151,7 @@ eng::Bitmap ExpBarFrame(int width, int height) {
     Painter p(width, height);
     const Rect box{1.5f, 1.5f, Px(width) - 3, Px(height) - 4};
     const float radius = box.height / 2;
-    const Path outer = shapes::RoundedRect(box, radius);
-    p.Shadow(outer, {0, 1.5f}, 1.5f, Color{0, 0, 0, 0.5f});
-    p.FillVertical(outer, box, pal::GoldRamp());
+    p.GoldPlate(box, radius, {0, 1.5f}, 1.5f, 0.5f);
     const Path trough = shapes::Inset(box, 3, radius);
     p.FillVertical(trough, box, Color::Rgb255(4, 8, 24), Color::Rgb255(20, 30, 64));
     p.InnerShade(trough, 3, Color{0, 0, 0, 0.6f});
@@ -221,9 +205,7 @@ eng::Bitmap GameTile(int width, int height) {
     Painter p(width, height);
     const Rect box{3, 2, Px(width) - 6, Px(height) - 8};
     const float radius = 20;
-    const Path outer = shapes::RoundedRect(box, radius);
-    p.Shadow(outer, {0, 3}, 3, Color{0, 0, 0, 0.55f});
-    p.FillVertical(outer, box, pal::GoldRamp());
+    p.GoldPlate(box, radius, {0, 3}, 3, 0.55f);
     const Path face = shapes::Inset(box, 3.5f, radius);
     p.FillVertical(
         face, box,

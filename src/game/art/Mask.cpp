@@ -7,23 +7,6 @@
 #include "engine/render/Raster.h"
 
 namespace art {
-namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// Source-over of a premultiplied colour at some coverage onto a straight-alpha pixel.
-void BlendOver(std::uint8_t* p, const eng::Premultiplied& source, float coverage) {
-    constexpr float kByte = 1.0f / 255.0f;
-    const float sourceAlpha = source.a * coverage;
-    if (sourceAlpha <= 0) return;
-    const float keep = static_cast<float>(p[3]) * kByte * (1 - sourceAlpha);
-    const float alpha = sourceAlpha + keep;
-    const float toStraight = 1 / alpha, destination = keep * kByte;
-    p[0] = ToByte((source.r * coverage + static_cast<float>(p[0]) * destination) * toStraight);
-    p[1] = ToByte((source.g * coverage + static_cast<float>(p[1]) * destination) * toStraight);
-    p[2] = ToByte((source.b * coverage + static_cast<float>(p[2]) * destination) * toStraight);
-    p[3] = ToByte(alpha);
-}
-}  // namespace
 
 Mask Mask::OfShape(const eng::Path& shape, int width, int height, eng::FillRule rule) {
     Mask mask(width, height);
@@ -95,7 +78,7 @@ void PaintThrough(eng::Bitmap& target, const Mask& mask, const eng::Paint& paint
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float coverage = mask.At(x, y) * opacity;
-            if (coverage > 0) BlendOver(target.at(x, y), sampler.At(x, y), coverage);
+            if (coverage > 0) eng::BlendOver(target.at(x, y), sampler.At(x, y), coverage);
         }
 }
 
@@ -104,7 +87,7 @@ void ClipTo(eng::Bitmap& layer, const Mask& mask) {
         for (int x = 0; x < layer.width; ++x) {
             std::uint8_t* p = layer.at(x, y);
             const float keep = x < mask.width() && y < mask.height() ? mask.At(x, y) : 0.0f;
-            p[3] = ToByte(p[3] / 255.0f * keep);
+            p[3] = eng::ChannelToByte(p[3] / 255.0f * keep);
         }
 }
 
@@ -115,7 +98,8 @@ void Composite(eng::Bitmap& target, const eng::Bitmap& layer, int x, int y, floa
             const std::uint8_t* s = layer.at(lx, ly);
             if (s[3] == 0) continue;
             const float a = s[3] * kByte;
-            BlendOver(target.at(x + lx, y + ly), {s[0] * kByte * a, s[1] * kByte * a, s[2] * kByte * a, a}, opacity);
+            eng::BlendOver(target.at(x + lx, y + ly), {s[0] * kByte * a, s[1] * kByte * a, s[2] * kByte * a, a},
+                           opacity);
         }
 }
 
@@ -153,7 +137,7 @@ void CompositeTransformed(eng::Bitmap& target, const eng::Bitmap& layer, const e
                 sum.r += c[k][0] * weight[k], sum.g += c[k][1] * weight[k], sum.b += c[k][2] * weight[k],
                     sum.a += c[k][3] * weight[k];
             }
-            if (sum.a > 0) BlendOver(target.at(x, y), sum, 1);
+            if (sum.a > 0) eng::BlendOver(target.at(x, y), sum, 1);
         }
 }
 

@@ -4,21 +4,10 @@
 #include <cmath>
 
 #include "game/art/CardArt.h"
-#include "game/art/Painter.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
+#include "game/art/Drawing.h"
 
 namespace art::mode_art {
 namespace {
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Rect;
-using eng::Vec2;
-namespace pal = palette;
-using shapes::Px;
-using shapes::SuitInk;
-
 struct Pip {
     const char* rank;
     int suit;

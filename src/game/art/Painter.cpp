@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/art/Palette.h"
 #include "game/art/Shapes.h"
 
 namespace art {
@@ -55,6 +56,13 @@ void Painter::Gloss(const eng::Path& body, const eng::Rect& box, float strength)
     FillInside(body, lit,
                eng::Paint::Linear({box.x, box.y}, {box.x, box.y + box.height * 0.5f}, white.WithAlpha(strength),
                                   white.WithAlpha(strength * 0.15f)));
+}
+
+void Painter::GoldPlate(const eng::Rect& box, float radius, eng::Vec2 shadowOffset, float shadowBlur,
+                        float shadowAlpha) {
+    const eng::Path outer = shapes::RoundedRect(box, radius);
+    Shadow(outer, shadowOffset, shadowBlur, eng::Color{0, 0, 0, shadowAlpha});
+    FillVertical(outer, box, palette::GoldRamp());
 }
 
 void Painter::InnerShade(const eng::Path& body, float blur, eng::Color color) {

@@ -39,6 +39,8 @@ public:
     void FillInside(const eng::Path& body, const eng::Path& shape, const eng::Paint& paint);
     // The upper part of a body lit by a soft white gradient: the glassy look of buttons.
     void Gloss(const eng::Path& body, const eng::Rect& box, float strength = 0.45f);
+    // A body of polished gold rounded by `radius`, on its drop shadow: the rim of panels, plates and bars.
+    void GoldPlate(const eng::Rect& box, float radius, eng::Vec2 shadowOffset, float shadowBlur, float shadowAlpha);
     // A soft dark edge just inside a body, as if it were recessed.
     void InnerShade(const eng::Path& body, float blur, eng::Color color);
     // Thin parallel lines falling to the right, `spacing` apart along a row, over the whole picture.

@@ -3,21 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/art/Painter.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
+#include "game/art/Drawing.h"
 
 namespace art::table_art {
-namespace {
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Rect;
-using eng::Vec2;
-namespace pal = palette;
-using shapes::Px;
-using shapes::SuitInk;
-}  // namespace
 
 eng::Bitmap Felt(int width, int height) {
     Painter p(width, height);
@@ -40,9 +28,7 @@ eng::Bitmap Panel(int width, int height) {
     Painter p(width, height);
     const Rect box{4, 3, Px(width) - 8, Px(height) - 9};
     const float radius = 26;
-    const Path outer = shapes::RoundedRect(box, radius);
-    p.Shadow(outer, {0, 3}, 4, Color{0, 0, 0, 0.55f});
-    p.FillVertical(outer, box, pal::GoldRamp());
+    p.GoldPlate(box, radius, {0, 3}, 4, 0.55f);
     const Path inner = shapes::Inset(box, 5, radius);
     p.Fill(inner, pal::kGoldDark);
     const Path face = shapes::Inset(box, 6.5f, radius);

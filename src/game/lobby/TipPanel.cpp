@@ -16,10 +16,6 @@ constexpr float kTitleSettleSeconds = 0.3f;
 constexpr float kCollectDelay = 0.3f;
 constexpr float kCollectGrowSeconds = 0.3f;
 
-void PlayClip(const char* name) {
-    if (SoundManager::instance) SoundManager::instance->PlayClip(name, 1, 0);
-}
-
 void ShowMessage(const eng::Ref<eng::Text>& text, const std::string& message, const std::string& fallback) {
     if (text) text->SetText(message.empty() ? fallback : message);
 }
@@ -54,7 +50,7 @@ void TipPanel::OpenPanel(eng::SceneObject& panel) { ShowPanel(panel, true); }
 
 void TipPanel::ClosePanel(eng::SceneObject& panel) {
     ShowPanel(panel, false);
-    PlayClip("deal");
+    SoundManager::PlayIfRunning("deal");
 }
 
 void TipPanel::ShowTipPanelWithString(const std::string& tip) {
@@ -96,7 +92,7 @@ void TipPanel::ShowWinPanelWithString(bool isTrue, std::int64_t winCoins, const 
         ->OnComplete([self, winCoins, showing] {
             if (self) self->CountWinCoins(winCoins, showing);
         });
-    PlayClip("bigWin");
+    SoundManager::PlayIfRunning("bigWin");
 }
 
 void TipPanel::CountWinCoins(std::int64_t winCoins, int showing) {

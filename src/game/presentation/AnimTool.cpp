@@ -45,10 +45,6 @@ constexpr float kCoinApproachSeconds = 0.4f;
 constexpr int kCoinBendEvery = 5;
 constexpr float kCoinStraightShare = 0.7f;
 
-void PlayClip(const char* name) {
-    if (SoundManager::instance) SoundManager::instance->PlayClip(name, 1, 0);
-}
-
 float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 Vec2 Normalised(Vec2 v) {
     const float length = Length(v);
@@ -116,7 +112,7 @@ void AnimTool::MoveOpen(SceneObject& obj, Vec2 startLocalPos, Vec2 endLocalPos, 
     obj.SetActive(true);
     obj.SetLocalPosition(startLocalPos);
     tween::LocalMove(obj, endLocalPos, kMoveOpenSeconds)->SetEase(ease)->OnComplete(std::move(call));
-    if (isNeedPlayClip) PlayClip("panelShow");
+    if (isNeedPlayClip) SoundManager::PlayIfRunning("panelShow");
 }
 
 void AnimTool::MoveWorldOpen(SceneObject& obj, Vec2 startWordPos, Vec2 endWordPos, Ease ease,
@@ -127,7 +123,7 @@ void AnimTool::MoveWorldOpen(SceneObject& obj, Vec2 startWordPos, Vec2 endWordPo
         ->SetEase(ease)
         ->SetDelay(kMoveWorldDelay)
         ->OnComplete(std::move(call));
-    if (isNeedPlayClip) PlayClip("panelShow");
+    if (isNeedPlayClip) SoundManager::PlayIfRunning("panelShow");
 }
 
 void AnimTool::MoveClose(SceneObject& obj, Vec2 endLocalPos, float delayTime) {
@@ -147,7 +143,7 @@ void AnimTool::ScaleOpen(SceneObject& obj, float delayTime, bool isNeedPlayClip)
     obj.SetActive(true);
     obj.SetLocalScale(delayTime != 0 ? 0.0f : kPopStartScale);
     tween::Scale(obj, 1, kPopOpenSeconds)->SetEase(Ease::OutBack)->SetDelay(delayTime);
-    if (isNeedPlayClip) PlayClip("panelShow");
+    if (isNeedPlayClip) SoundManager::PlayIfRunning("panelShow");
 }
 
 void AnimTool::ScaleClose(SceneObject& obj, float delayTime) {
@@ -268,7 +264,7 @@ void AnimTool::CoinCollect(Vec2 startPos, Vec2 endPos, int coinCount, std::funct
         CoinMove(*coin, at, endPos);
     }
     if (call) StartCoroutine(CallLater(std::move(call), kSwarmCallDelay));
-    PlayClip("animCoin");
+    SoundManager::PlayIfRunning("animCoin");
 }
 
 void AnimTool::ResetCoinAnim() {
@@ -349,7 +345,6 @@ void AnimTool::OpenMask(SceneObject& parent, std::function<void()> call) {
     object.SetParent(&parent);
     object.SetSiblingIndex(0);  // beneath the panel's own content
     object.SetLocalPosition({});
-    tween::CompleteTweensOf(*mask);
     tween::Fade(*mask, kMaskAlpha, kMaskOpenSeconds);
 }
 

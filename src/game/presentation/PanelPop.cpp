@@ -19,5 +19,5 @@ void PanelPop::Close(eng::SceneObject& panel) {
 }
 
 void PanelPop::PlayCloseClick() {
-    if (SoundManager::instance) SoundManager::instance->PlayClip("btnClick", 1, 0);
+    SoundManager::PlayIfRunning("btnClick");
 }

@@ -71,6 +71,10 @@ void SoundManager::PlayClip(const std::string& clipName, float volume, float del
         PlayClipNow(clipName, volume);
 }
 
+void SoundManager::PlayIfRunning(const std::string& clipName) {
+    if (instance) instance->PlayClip(clipName, 1, 0);
+}
+
 void SoundManager::PlayClip(const eng::AudioClipPtr& clip) {
     eng::IAudioDevice& device = eng::Audio::Device();
     if (clip && !device.ClipMute()) device.PlayClip(clip, 1);

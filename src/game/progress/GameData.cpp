@@ -129,7 +129,7 @@ void GameData::AddExp(int /*exp*/) {
 void GameData::PlayerLevelUp() {
     PlayerLevel(playerLevel + 1);
     del_PlayerLevelUp.Invoke();
-    if (SoundManager::instance) SoundManager::instance->PlayClip("levelUp", 1, 0);
+    SoundManager::PlayIfRunning("levelUp");
 }
 
 void GameData::PollDeveloperKeys() {

@@ -129,8 +129,7 @@ ScriptOutcome ExpectLog(const ScriptArgs& a) {
     auto text = script_text::DecodeValue(a.From(0));
     if (!text) return ScriptOutcome::Error("malformed quoted TEXT " + a.From(0));
     for (const auto& line : eng::Log::Pending()) {
-        const std::string printed = (line.level == eng::Log::Level::Error ? "E " : "I ") + line.text;
-        if (printed.find(*text) != std::string::npos) return ScriptOutcome::Ok();
+        if (script_text::LogLineText(line).find(*text) != std::string::npos) return ScriptOutcome::Ok();
     }
     return ScriptOutcome::Failed("no log line since the last `log` contains " + JsonQuote(*text));
 }

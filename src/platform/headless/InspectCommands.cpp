@@ -1,6 +1,7 @@
 #include "engine/services/Log.h"
 #include "platform/headless/DriverCommands.h"
 #include "platform/headless/ObjectFacts.h"
+#include "platform/headless/ScriptText.h"
 #include "platform/sdl/OffscreenCapture.h"
 
 namespace plat::driver_commands {
@@ -22,7 +23,7 @@ ScriptOutcome State(ScriptSession& session) {
 
 ScriptOutcome DrainLog() {
     std::vector<std::string> lines;
-    for (auto& line : eng::Log::Drain()) lines.push_back((line.level == eng::Log::Level::Error ? "E " : "I ") + line.text);
+    for (const auto& line : eng::Log::Drain()) lines.push_back(script_text::LogLineText(line));
     return ScriptOutcome::Ok(std::move(lines));
 }
 

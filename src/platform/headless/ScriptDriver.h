@@ -31,6 +31,9 @@ public:
     static constexpr int kScriptError = 2;
 
     ScriptDriver(eng::Runtime& runtime, SimulatedClock& clock);
+    // The commands hold on to this driver's session: a copy would work on the original's.
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     int Run(std::istream& script, std::ostream& out, std::ostream& err);
     int RunFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err);

@@ -153,4 +153,8 @@ std::string ShortNumber(double value) {
     return out;
 }
 
+std::string LogLineText(const eng::Log::Line& line) {
+    return (line.level == eng::Log::Level::Error ? "E " : "I ") + line.text;
+}
+
 }  // namespace plat::script_text

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/Log.h"
+
 namespace plat {
 
 // Text forms the script language reads and prints.
@@ -20,6 +22,9 @@ std::optional<std::string> DecodeValue(std::string_view written);
 std::string ThreeDecimals(double value);
 // At most three decimals, trailing zeros dropped ("1", "0.5", "16.667").
 std::string ShortNumber(double value);
+
+// A log line as `log` prints it: its level's letter, then its text ("E not find button!").
+std::string LogLineText(const eng::Log::Line& line);
 
 }  // namespace script_text
 }  // namespace plat

@@ -9,7 +9,6 @@
 
 namespace plat {
 namespace {
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 int RoundToPixel(float coordinate) { return static_cast<int>(std::lround(coordinate)); }
 }  // namespace
 
@@ -32,7 +31,8 @@ void SdlRenderer::Render(const eng::DrawList& list) {
 
 void SdlRenderer::Clear(const eng::Color& color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_SetRenderDrawColor(renderer_, eng::ChannelToByte(color.r), eng::ChannelToByte(color.g), eng::ChannelToByte(color.b),
+                           eng::ChannelToByte(color.a));
     SDL_RenderClear(renderer_);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/anim/Routine.h"
+#include "engine/core/Component.h"
+#include "game/cards/LevelScene.h"
+#include "game/cards/PlayMode.h"
+
+// One game of a game list (or a copy of it in the favourite and featured
+// column): pressing it opens that game on the table in its mode.
+class LevelChooseButton : public eng::Component {
+public:
+    static constexpr float kCloseListSeconds = 0.5f;
+    static constexpr const char* kClip = "Clip/btnLucky";
+
+    LevelScene Level = LevelScene::JACKS_OR_BETTER;
+    PlayMode playMode = PlayMode::NormalPlay;
+
+    void GotoLevel();
+    void CloseLevelChoosePanel();
+
+    void Start() override;
+
+private:
+    eng::Routine CloseListLater();
+};

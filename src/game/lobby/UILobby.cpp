@@ -1,0 +1,207 @@
+#include "game/lobby/UILobby.h"
+
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/anim/Tweening.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/lobby/LeftView.h"
+#include "game/lobby/LevelChooseButton.h"
+#include "game/lobby/LevelChoosePanel.h"
+#include "game/lobby/LobbyPanel.h"
+#include "game/lobby/TipPanel.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/presentation/AnimTool.h"
+#include "game/presentation/SoundManager.h"
+#include "game/progress/GameData.h"
+
+eng::Ref<UILobby> UILobby::instance;
+
+namespace {
+eng::SceneObject* FindNamed(const eng::Scene& scene, const std::string& name) {
+    for (const auto& root : scene.roots()) {
+        if (root->name() == name) return root.get();
+        if (eng::SceneObject* found = root->FindDeep(name)) return found;
+    }
+    return nullptr;
+}
+
+LobbyPanel* PanelNamed(const eng::Scene& scene, const std::string& name) {
+    eng::SceneObject* object = FindNamed(scene, name);
+    return object ? object->GetComponent<LobbyPanel>() : nullptr;
+}
+
+bool Shown(const eng::Component* component) { return component && component->gameObject().activeSelf(); }
+
+// Cards dealt and not drawn, or cards moving: leaving now would lose a hand the player paid for.
+// Between multi-strike levels no card moves, and leaving credits the ladder.
+bool HandInPlay(const MachineCtrl& table) {
+    return table.dealState == DealState::WaitDraw || (table.objGameMask && table.objGameMask->activeSelf());
+}
+}  // namespace
+
+bool UILobby::IsChristmasPeriod(const eng::DateTime& now) {
+    const eng::DateTime from = eng::DateTime::FromParts(now.Year(), 1, 8);
+    const eng::DateTime to = eng::DateTime::FromParts(now.Year(), 12, 23);
+    return now < from || now > to;
+}
+
+void UILobby::Awake() {
+    instance = this;
+    screenToken_ = eng::StateReport::Register("screen", [self = eng::Ref<UILobby>(this)] {
+        return self ? std::string(self->ScreenName()) : std::string();
+    });
+    if (!GameData::instance) {
+        eng::Runtime::current().scenes().LoadScene(kStartSceneName);
+        return;
+    }
+    FindPartners();
+    if (SoundManager::instance) SoundManager::instance->PlayBg(kLobbyMusic);
+}
+
+void UILobby::FindPartners() {
+    const eng::SceneManager& scenes = eng::Runtime::current().scenes();
+    levelChoosePanel = scenes.FindObjectOfType<LevelChoosePanel>(true);
+    levelBtns.clear();
+    if (levelChoosePanel)
+        for (LevelChooseButton* button : levelChoosePanel->gameObject().GetComponentsInChildren<LevelChooseButton>(true))
+            levelBtns.emplace_back(button);
+    leftView = scenes.FindObjectOfType<LeftView>(true);
+    if (const eng::Scene* scene = gameObject().scene()) {
+        shopPanel = PanelNamed(*scene, kShopPanelName);
+        ChristmasPromotionPanel = PanelNamed(*scene, kChristmasPanelName);
+        timeCollect = FindNamed(*scene, kTimeCollectName);
+    }
+}
+
+void UILobby::Start() {
+    if (!GameData::instance) return;
+    Uncover(kStartUncoverSeconds, 0);
+    if (btnBack) btnBack->gameObject().SetActive(false);
+    coinsToken_ = GameData::instance->del_UpdateTotalCoins.Add([self = eng::Ref<UILobby>(this)](std::int64_t coin) {
+        if (self) self->UpdateTotalCoins(coin);
+    });
+    UpdateTotalCoins(GameData::instance->TotalCoins());
+    if (imgExpFill) imgExpFill->SetFillAmount(0);
+    UpdateExp();
+    DecideChristmas();
+}
+
+void UILobby::OnDestroy() {
+    if (GameData::instance) GameData::instance->del_UpdateTotalCoins.Remove(coinsToken_);
+    eng::StateReport::Remove(screenToken_);
+    if (instance == this) instance = nullptr;
+}
+
+void UILobby::Update() {
+    if (eng::Input::GetKeyDown(eng::Key::Escape)) OnBtnBack();
+}
+
+void UILobby::UpdateTotalCoins(std::int64_t coin) {
+    if (!txtTotalCoins) return;
+    if (AnimTool::instance)
+        AnimTool::instance->ChangeValue(*txtTotalCoins, coin, kCoinCountSteps);
+    else
+        txtTotalCoins->SetText(eng::NumberFormat::N0(coin));
+}
+
+void UILobby::UpdateExp() {
+    const GameData* data = GameData::instance.get();
+    if (!data) return;
+    if (imgExpFill) {
+        const float share = static_cast<float>(data->PlayerExp()) / static_cast<float>(data->ExpToLevelUp());
+        eng::tween::KillTweensOf(*imgExpFill);
+        eng::tween::Fill(*imgExpFill, share, kExpFillSeconds);
+    }
+    if (txtPlayerLevel) txtPlayerLevel->SetText(std::to_string(data->PlayerLevel()));
+}
+
+void UILobby::ShowPanel(bool isTrue) {
+    if (lobby) lobby->SetActive(isTrue);
+    if (btnBack) btnBack->gameObject().SetActive(!isTrue);
+    if (isTrue) ShowTimeCollect(true);
+}
+
+void UILobby::ShowTimeCollect(bool isTrue) {
+    if (timeCollect) timeCollect->SetActive(isTrue);
+}
+
+void UILobby::PanelExchangeAnim(std::function<void()> closePanel, std::function<void()> openPanel) {
+    if (!imgBigMask) {
+        closePanel();
+        openPanel();
+        return;
+    }
+    imgBigMask->gameObject().SetActive(true);
+    eng::tween::Fade(*imgBigMask, 1, kCoverSeconds)->OnComplete([closePanel, openPanel] {
+        closePanel();
+        openPanel();
+    });
+    Uncover(kCoverSeconds, kUncoverDelay);
+}
+
+void UILobby::Uncover(float duration, float delay) {
+    if (!imgBigMask) return;
+    eng::tween::Fade(*imgBigMask, 0, duration)->SetDelay(delay)->OnComplete([mask = imgBigMask] {
+        if (mask) mask->gameObject().SetActive(false);
+    });
+}
+
+void UILobby::OnBtnBack() {
+    MachineCtrl* table = MachineCtrl::instance.get();
+    if (table && table->gameObject().activeSelf()) {
+        if (HandInPlay(*table)) {
+            if (TipPanel* tip = TipPanel::Find()) {
+                tip->ShowTipPanelWithString(kFinishDealsTip);
+                PlayClip(kRefusedClip);
+            }
+            return;
+        }
+        LeaveTable();
+    } else if (Shown(levelChoosePanel.get())) {
+        PanelExchangeAnim([panel = levelChoosePanel] { if (panel) panel->gameObject().SetActive(false); },
+                          [] { if (instance) instance->ShowPanel(true); });
+    }
+    PlayClip(kBackClip);
+}
+
+void UILobby::LeaveTable() {
+    MachineCtrl& table = *MachineCtrl::instance;
+    table.del_onMachineExit.Invoke();
+    if (levelChoosePanel && table.curMachine) {
+        switch (table.curMachine->GetPlayMode()) {
+            case PlayMode::MultiStrike: levelChoosePanel->OnBtnMultiStrike(); break;
+            case PlayMode::MultiPlay: levelChoosePanel->OnBtnMultiPlay(); break;
+            case PlayMode::NormalPlay: levelChoosePanel->OnBtnNormalPlay(); break;
+        }
+    }
+    if (SoundManager::instance) SoundManager::instance->PlayBg(kLobbyMusic);
+    PanelExchangeAnim([ctrl = eng::Ref<MachineCtrl>(&table)] { if (ctrl) ctrl->gameObject().SetActive(false); },
+                      [panel = levelChoosePanel] { if (panel) panel->gameObject().SetActive(true); });
+}
+
+void UILobby::DecideChristmas() {
+    ISChristmas = IsChristmasPeriod(eng::Clock::Now());
+    if (ISChristmas) {
+        if (ChristmasPromotionPanel) ChristmasPromotionPanel->ShowPanel(true);
+        return;
+    }
+    for (const auto& decoration : ChristmasSkin)
+        if (decoration) decoration->SetActive(false);
+}
+
+const char* UILobby::ScreenName() const {
+    const MachineCtrl* table = MachineCtrl::instance.get();
+    if (table && table->gameObject().activeSelf()) return "table";
+    if (Shown(levelChoosePanel.get())) return "list";
+    return "main";
+}
+
+void UILobby::PlayClip(const char* clip) {
+    if (SoundManager::instance) SoundManager::instance->PlayClip(clip, 1, 0);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
+class Win;
+
+// The frame of one extra hand of the multi-hand machine: a dimming mask for
+// a losing hand, a frame tinted with the win's colour and the win's name,
+// which pops up and fades away again.
+class ExtraCardsGroup : public eng::Component {
+public:
+    static constexpr float kNamePopSeconds = 0.5f;
+    static constexpr float kNameShownSeconds = 1.5f;
+    static constexpr float kNameShrinkSeconds = 0.3f;
+
+    eng::Ref<eng::SceneObject> objCardsMask;
+    eng::Ref<eng::Image> imgWin;
+    eng::Ref<eng::Text> txtWin;
+
+    // No mask, no frame, no name.
+    void ResetGroup();
+    void GroupWin(const Win& win);
+
+private:
+    // A name still popping from the last round must not clear this round's.
+    void StopNameAnimations();
+};

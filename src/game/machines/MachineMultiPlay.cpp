@@ -1,0 +1,464 @@
+#include "game/machines/MachineMultiPlay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "game/cards/MyColor.h"
+#include "game/cards/MyExtension.h"
+#include "game/cards/Pay.h"
+#include "game/cards/PayTable.h"
+#include "game/machines/ExtraCardsGroup.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/MachineParts.h"
+#include "game/machines/MultiPlayResultPanel.h"
+#include "game/machines/MyCard.h"
+#include "game/progress/GameData.h"
+#include "game/progress/UIChooseBetPanel.h"
+
+namespace parts = machine_parts;
+
+namespace {
+
+constexpr int kRankCount = 13;
+constexpr int kSuitCount = 4;
+
+MachineCtrl& Ctrl() { return *MachineCtrl::instance; }
+
+bool HasWildRank(const CardData& card) {
+    const CardType wild = Ctrl().wildType;
+    return wild != CardType::None && card.cardType == wild;
+}
+
+bool WildIsSetAside() {
+    if (eng::Random::Range(0, MachineMultiPlay::kWildRedrawOdds) != 1) return false;
+    eng::Log::Info(MachineMultiPlay::kWildRedrawLog);
+    return true;
+}
+
+bool Holds(std::span<const CardPtr> hand, const CardData& card) {
+    return std::any_of(hand.begin(), hand.end(), [&](const CardPtr& c) { return c && parts::SameCard(*c, card); });
+}
+
+}  // namespace
+
+void MachineMultiPlay::Awake() {
+    FindParts();
+    stateToken_ = eng::StateReport::Register("hands", [this] { return std::to_string(hands); });
+}
+
+void MachineMultiPlay::Start() { gameObject().SetLocalPosition({0, 0}); }
+
+void MachineMultiPlay::OnDestroy() {
+    Unsubscribe();
+    eng::StateReport::Remove(stateToken_);
+}
+
+void MachineMultiPlay::FindParts() {
+    const std::vector<MyCard*> found = gameObject().GetComponentsInChildren<MyCard>(true);
+    listExtraCards.clear();
+    for (std::size_t i = 0; i + kHandSize <= found.size(); i += kHandSize) {
+        Hand hand;
+        for (std::size_t p = 0; p < hand.size(); ++p) hand[p] = found[i + p];
+        if (i == 0)
+            cards = hand;
+        else
+            listExtraCards.push_back(hand);
+    }
+    extraCardsGroup.clear();
+    for (ExtraCardsGroup* frame : gameObject().GetComponentsInChildren<ExtraCardsGroup>(true))
+        extraCardsGroup.emplace_back(frame);
+    payTable = gameObject().GetComponentInChildren<PayTable>(true);
+    resultPanel = gameObject().GetComponentInChildren<MultiPlayResultPanel>(true);
+    txtBet = parts::CaptionOf(btnChooseBet);
+}
+
+PayTable* MachineMultiPlay::GetPayTable() { return payTable.get(); }
+
+void MachineMultiPlay::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
+
+std::vector<MyCard*> MachineMultiPlay::CardsInPlay() const { return Cards(cards); }
+
+std::vector<MyCard*> MachineMultiPlay::Cards(const Hand& hand) const {
+    std::vector<MyCard*> out;
+    for (const eng::Ref<MyCard>& card : hand)
+        if (card) out.push_back(card.get());
+    return out;
+}
+
+void MachineMultiPlay::TotalBet(std::int64_t value) {
+    totalBet = value;
+    parts::SetText(txtTotalBet, MyExtension::ToString2(value));
+}
+
+std::int64_t MachineMultiPlay::DealCost() const { return Ctrl().CurBetCoins() * hands; }
+
+void MachineMultiPlay::ResetMachine(LevelScene level) {
+    // A sequence of a game left mid-round must not run on into this one.
+    StopAllCoroutines();
+    Subscribe();
+    OnBtnHands(kHandsAtOpen);
+    UpdateTotalBet(Ctrl().ChooseBet());
+    parts::SetText(txtStateTip, "");
+    parts::SetText(txtWinCoins, "0");
+    BindButtons();
+    parts::SetClickable(btnChooseBet, true);
+    parts::SetClickable(btnHands, true);
+    parts::SetDealButton(btnDeal, "DEAL");
+    ShowAllCards(false);
+    for (MyCard* card : CardsInPlay()) card->OnMachineInit();
+    if (payTable) {
+        payTable->ResetPayTable(level);
+        payTable->gameObject().SetActive(false);
+    }
+    if (resultPanel) resultPanel->ShowResults(false);
+}
+
+void MachineMultiPlay::BindButtons() {
+    parts::Bind(btnChooseBet, &MachineCtrl::OnBtnChooseBet);
+    parts::Bind(btnMaxBet, &MachineCtrl::OnBtnMaxBet);
+    parts::Bind(btnDeal, &MachineCtrl::OnBtnDeal);
+}
+
+void MachineMultiPlay::Subscribe() {
+    Unsubscribe();
+    eng::Ref<MachineMultiPlay> self(this);
+    if (UIChooseBetPanel* panel = Ctrl().chooseBetPanel.get())
+        betToken_ = panel->del_updateChooseBet.Add([self](std::int64_t bet) {
+            if (self) self->UpdateTotalBet(bet);
+        });
+    exitToken_ = Ctrl().del_onMachineExit.Add([self] {
+        if (self) self->OnMachineExit();
+    });
+}
+
+void MachineMultiPlay::Unsubscribe() {
+    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    if (!ctrl) return;
+    if (betToken_ && ctrl->chooseBetPanel) ctrl->chooseBetPanel->del_updateChooseBet.Remove(betToken_);
+    if (exitToken_) ctrl->del_onMachineExit.Remove(exitToken_);
+    betToken_ = exitToken_ = 0;
+}
+
+void MachineMultiPlay::OnMachineExit() { Unsubscribe(); }
+
+void MachineMultiPlay::OnBtnHands(int n) {
+    if (n == -1) {
+        const auto at = std::find(listHands.begin(), listHands.end(), hands);
+        const int i = at == listHands.end() ? -1 : static_cast<int>(at - listHands.begin());
+        eng::Log::Info(std::to_string(i));
+        const int next = (i + 1) % static_cast<int>(listHands.size());
+        // The clip of the count chosen: bet1 for 5 hands up to bet4 for 25.
+        parts::PlayClip(("Clip/bet" + std::to_string(next + 1)).c_str());
+        hands = listHands[static_cast<std::size_t>(next)];
+    } else if (std::find(listHands.begin(), listHands.end(), n) != listHands.end()) {
+        hands = n;
+    } else {
+        eng::Log::Info("no table of " + std::to_string(n) + " hands; keeping " + std::to_string(hands));
+        return;
+    }
+    if (eng::Text* caption = parts::CaptionOf(btnHands)) caption->SetText("HANDS " + std::to_string(hands));
+    UpdateTotalBet(Ctrl().ChooseBet());
+    ShowHandsInPlay();
+    LayOutGrid();
+    ShowAllCards(false);
+}
+
+void MachineMultiPlay::ShowHandsInPlay() {
+    for (std::size_t k = 0; k < listExtraCards.size(); ++k)
+        if (listExtraCards[k][0])
+            if (eng::SceneObject* holder = listExtraCards[k][0]->gameObject().parent())
+                holder->SetActive(static_cast<int>(k) < hands - 1);
+}
+
+int MachineMultiPlay::ColumnsFor(int handCount, std::span<const int> handCounts) {
+    const auto at = std::find(handCounts.begin(), handCounts.end(), handCount);
+    return static_cast<int>(at - handCounts.begin()) + 2;
+}
+
+float MachineMultiPlay::GridScaleFor(int columns) {
+    // Two columns would come out at 1.9, too small for the four big hands of a 5-hand game.
+    if (columns == 2) return kGridBaseScale;
+    return kGridBaseScale - kGridScalePerColumn * static_cast<float>(columns);
+}
+
+void MachineMultiPlay::LayOutGrid() {
+    extraCardCol = ColumnsFor(hands, listHands);
+    if (!LittleCards) return;
+    auto* grid = LittleCards->GetComponentInChildren<eng::GridLayoutGroup>(true);
+    if (!grid) return;
+    grid->SetConstraint(eng::GridLayoutGroup::Constraint::FixedColumnCount, extraCardCol);
+    grid->gameObject().SetLocalScale(GridScaleFor(extraCardCol));
+}
+
+void MachineMultiPlay::UpdateTotalBet(std::int64_t chooseBet) {
+    parts::SetText(txtBet, MyExtension::ToString2(chooseBet));
+    TotalBet(chooseBet * hands);
+}
+
+void MachineMultiPlay::UpdateUI() {
+    const UIChooseBetPanel* panel = Ctrl().chooseBetPanel.get();
+    parts::SetClickable(btnMaxBet, !(panel && panel->CheckMaxBet()));
+}
+
+void MachineMultiPlay::Deal() {
+    // Cleared first: a draw with every card held settles the main hand before this call returns.
+    parts::SetText(txtStateTip, "");
+    listTotalWin.clear();
+    if (resultPanel) resultPanel->ShowResults(false);
+    MachineCtrl& ctrl = Ctrl();
+    if (ctrl.dealState == DealState::WaitDraw) {
+        SetUnClickable();
+        ctrl.StartDraw();
+        StartCoroutine(DrawAnim());
+    } else if (ctrl.dealState == DealState::Idle) {
+        CheckToDeal();
+    }
+}
+
+void MachineMultiPlay::CheckToDeal() {
+    MachineCtrl& ctrl = Ctrl();
+    GameData* data = GameData::instance.get();
+    const std::int64_t cost = DealCost();
+    if (!data || data->TotalCoins() < cost) {
+        ctrl.OpenCoinPanel();
+        return;
+    }
+    ctrl.dealState = DealState::Deal;
+    listDealCards = ctrl.listBaseCards;
+    auto t0 = std::chrono::steady_clock::now();
+    parts::CountTo(txtWinCoins, 0);
+    auto t1 = std::chrono::steady_clock::now();
+    ctrl.StartDeal();
+    auto t2 = std::chrono::steady_clock::now();
+    ShowAllCards(false);
+    auto t3 = std::chrono::steady_clock::now();
+    StartCoroutine(DealAnim());
+    auto t4 = std::chrono::steady_clock::now();
+    auto us = [](auto a, auto b) { return (int)std::chrono::duration_cast<std::chrono::microseconds>(b - a).count(); };
+    std::fprintf(stderr, "count %d mask %d showall %d deal %d\n", us(t0,t1), us(t1,t2), us(t2,t3), us(t3,t4));
+    SetUnClickable();
+    for (MyCard* card : CardsInPlay()) card->IsHeld(false);
+    parts::ChargeDeal(*data, cost);
+}
+
+eng::Routine MachineMultiPlay::DealAnim() {
+    ShowAllCards(false);
+    for (MyCard* card : CardsInPlay()) {
+        card->ResetCard(GetRandCardData(true), true);
+        co_await eng::WaitSeconds{kDealCardSeconds};
+    }
+    if (Ctrl().isSetResult) SetResultManual();
+    DealOver();
+    Ctrl().DealOver();
+}
+
+void MachineMultiPlay::DealOver() {
+    parts::SetDealButton(btnDeal, "DRAW");
+    if (payTable && !Win::CheckWin(CardsInPlay()).empty()) {
+        parts::PlayClip("dealWin");
+        if (Pay* row = payTable->OnCheckWin(Win::GetMaxWin(*payTable)); row && row->txtName)
+            parts::SetText(txtStateTip, row->txtName->text());
+    }
+    Ctrl().dealState = DealState::WaitDraw;
+}
+
+void MachineMultiPlay::OnCardHeld(bool isHeld, int cardPosIndex) {
+    if (cardPosIndex < 0 || cardPosIndex >= kHandSize) return;
+    const auto p = static_cast<std::size_t>(cardPosIndex);
+    for (Hand& hand : listExtraCards) {
+        MyCard* copy = hand[p].get();
+        if (!copy) continue;
+        if (isHeld && cards[p]) copy->ResetCard(cards[p]->cardData, false);
+        ShowExtraCard(*copy, isHeld);
+        copy->IsHeld(isHeld);
+    }
+}
+
+eng::Routine MachineMultiPlay::DrawAnim() {
+    Ctrl().dealState = DealState::Draw;
+    TurnDownCardsToDraw();
+    co_await DrawMainHand();
+    co_await DrawExtraHands();
+    co_await eng::NextFrame{};
+    DrawOver();
+    Ctrl().DrawOver();
+}
+
+bool MachineMultiPlay::IsHeldPosition(std::size_t p) const { return cards[p] && cards[p]->IsHeld(); }
+
+void MachineMultiPlay::TurnDownCardsToDraw() {
+    for (MyCard* card : CardsInPlay())
+        if (!card->IsHeld()) card->ShowFace(false);
+    for (const Hand& hand : listExtraCards)
+        for (MyCard* card : Cards(hand))
+            if (!card->IsHeld()) ShowExtraCard(*card, false);
+}
+
+eng::Routine MachineMultiPlay::DrawMainHand() {
+    const std::vector<MyCard*> mainHand = CardsInPlay();
+    for (MyCard* card : mainHand) {
+        if (card->IsHeld()) continue;
+        card->ResetCard(GetRandCardData(true), true);
+        co_await eng::WaitSeconds{kDrawCardSeconds};
+    }
+    if (Ctrl().isSetResult) SetResultManual();
+    if (const Win mainWin = CheckCardsWin(mainHand, false); mainWin.winType != WinType::NONE)
+        parts::SetText(txtStateTip, MachineCtrl::GetPayStr(mainWin.winType));
+}
+
+// Bottom row first, each row left to right, up to the first hand not in play.
+eng::Routine MachineMultiPlay::DrawExtraHands() {
+    const std::size_t columns = static_cast<std::size_t>(std::max(extraCardCol, 1));
+    const std::size_t rows = (static_cast<std::size_t>(std::max(hands, 0)) + columns - 1) / columns;
+    for (std::size_t r = rows; r-- > 0;) {
+        for (std::size_t j = r * columns; j < (r + 1) * columns; ++j) {
+            if (j >= listExtraCards.size() || !IsExtraHandShown(j)) break;
+            co_await DrawExtraHand(j);
+        }
+    }
+}
+
+bool MachineMultiPlay::IsExtraHandShown(std::size_t j) const {
+    const MyCard* first = listExtraCards[j][0].get();
+    return first && first->gameObject().parent() && first->gameObject().parent()->activeSelf();
+}
+
+eng::Routine MachineMultiPlay::DrawExtraHand(std::size_t j) {
+    const std::array<CardPtr, kHandSize> fill = FillExtraHand();
+    const Hand& hand = listExtraCards[j];
+    for (std::size_t p = 0; p < hand.size(); ++p) {
+        if (!hand[p] || IsHeldPosition(p)) continue;
+        hand[p]->ResetCard(fill[p], true);
+        co_await eng::NextFrame{};
+    }
+    CheckCardsWin(Cards(hand), true);
+}
+
+std::array<CardPtr, MachineMultiPlay::kHandSize> MachineMultiPlay::FillExtraHand() {
+    std::array<CardPtr, kHandSize> hand{};
+    for (std::size_t p = 0; p < hand.size(); ++p)
+        if (IsHeldPosition(p)) hand[p] = cards[p]->cardData;
+    FillFree(hand);
+    if (!Win::CheckWinUseCardData(hand).empty() && eng::Random::Range(0, 2) == 1) FillFree(hand);
+    return hand;
+}
+
+void MachineMultiPlay::FillFree(std::array<CardPtr, kHandSize>& hand) {
+    for (std::size_t p = 0; p < hand.size(); ++p)
+        if (!IsHeldPosition(p)) hand[p] = nullptr;
+    for (std::size_t p = 0; p < hand.size(); ++p)
+        if (!hand[p]) hand[p] = GetNewExtraCard(hand);
+}
+
+CardPtr MachineMultiPlay::GetRandCardData(bool isFromSamePoker) {
+    if (isFromSamePoker) {
+        if (listDealCards.empty()) return nullptr;
+        const int count = static_cast<int>(listDealCards.size());
+        auto index = static_cast<std::size_t>(eng::Random::Range(0, count));
+        if (HasWildRank(*listDealCards[index]) && WildIsSetAside())
+            index = static_cast<std::size_t>(eng::Random::Range(0, count));
+        CardPtr card = listDealCards[index];
+        listDealCards.erase(listDealCards.begin() + static_cast<std::ptrdiff_t>(index));
+        return card;
+    }
+    const auto rank = static_cast<CardType>(eng::Random::Range(0, kRankCount));
+    auto card = std::make_shared<const CardData>(rank, eng::Random::Range(0, kSuitCount));
+    if (HasWildRank(*card) && !listDealCards.empty() && WildIsSetAside())
+        return listDealCards[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(listDealCards.size())))];
+    return card;
+}
+
+CardPtr MachineMultiPlay::GetNewExtraCard(std::span<const CardPtr> handSoFar) {
+    // A hand can hold at most four other cards, so a new one comes within a few draws.
+    for (;;)
+        if (CardPtr card = GetRandCardData(false); !Holds(handSoFar, *card)) return card;
+}
+
+Win MachineMultiPlay::CheckCardsWin(std::span<MyCard* const> checkCards, bool isShowWinFrame) {
+    ExtraCardsGroup* frame = isShowWinFrame && !checkCards.empty() ? FrameOf(*checkCards.front()) : nullptr;
+    if (!payTable || Win::CheckWin(checkCards).empty()) {
+        if (frame && frame->objCardsMask) frame->objCardsMask->SetActive(true);
+        return {};
+    }
+    Win win = Win::GetMaxWin(*payTable);
+    win.winColor = ColorOfNewWin(win.winType);
+    listTotalWin.push_back(win);
+    if (resultPanel) resultPanel->AddResult(win);
+    if (!isShowWinFrame)
+        parts::PlayClip("dealWin");
+    else if (frame)
+        frame->GroupWin(win);
+    return win;
+}
+
+eng::Color MachineMultiPlay::ColorOfNewWin(WinType winType) const {
+    std::vector<WinType> kinds;
+    for (const Win& earlier : listTotalWin) {
+        if (earlier.winType == winType) return earlier.winColor;
+        if (std::find(kinds.begin(), kinds.end(), earlier.winType) == kinds.end()) kinds.push_back(earlier.winType);
+    }
+    if (kinds.empty()) return MyColor::yellow;
+    return MyColor::extraGroupColor[kinds.size() % MyColor::extraGroupColor.size()];
+}
+
+ExtraCardsGroup* MachineMultiPlay::FrameOf(const MyCard& card) const {
+    const eng::SceneObject* holder = card.gameObject().parent();
+    if (!holder) return nullptr;
+    const auto k = static_cast<std::size_t>(holder->siblingIndex());
+    return k < extraCardsGroup.size() ? extraCardsGroup[k].get() : nullptr;
+}
+
+void MachineMultiPlay::DrawOver() {
+    MachineCtrl& ctrl = Ctrl();
+    ctrl.dealState = DealState::Idle;
+    parts::SetClickable(btnChooseBet, true);
+    parts::SetClickable(btnHands, true);
+    UpdateUI();
+    parts::SetDealButton(btnDeal, "DEAL");
+    GameData* data = GameData::instance.get();
+    if (listTotalWin.empty() || !data) {
+        parts::SetText(txtStateTip, kGameOver);
+        return;
+    }
+    Win total;
+    for (const Win& win : listTotalWin) total.winCoins += win.winCoins;
+    data->TotalCoins(data->TotalCoins() + total.winCoins);
+    parts::CountTo(txtWinCoins, total.winCoins);
+    ctrl.CheckBigWin(total, DealCost());
+    parts::PlayClip("multiPlayWin");
+}
+
+void MachineMultiPlay::SetResultManual() {
+    const MachineCtrl& ctrl = Ctrl();
+    const std::vector<MyCard*> mainHand = CardsInPlay();
+    for (std::size_t p = 0; p < mainHand.size(); ++p)
+        mainHand[p]->ResetCard(parts::ForcedCard(ctrl, static_cast<int>(p)), true);
+}
+
+void MachineMultiPlay::SetUnClickable() {
+    parts::SetClickable(btnChooseBet, false);
+    parts::SetClickable(btnHands, false);
+    parts::SetClickable(btnMaxBet, false);
+    parts::SetClickable(btnDeal, false);
+}
+
+void MachineMultiPlay::ShowAllCards(bool isTrue) {
+    for (MyCard* card : CardsInPlay()) card->ShowFace(isTrue);
+    for (const Hand& hand : listExtraCards)
+        for (MyCard* card : Cards(hand)) {
+            ShowExtraCard(*card, isTrue);
+            card->IsHeld(false);
+        }
+    for (const eng::Ref<ExtraCardsGroup>& frame : extraCardsGroup)
+        if (frame) frame->ResetGroup();
+}
+
+void MachineMultiPlay::ShowExtraCard(MyCard& card, bool isTrue) { card.ShowFace(isTrue); }

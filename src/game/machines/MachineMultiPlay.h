@@ -1,0 +1,134 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/anim/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/services/StateReport.h"
+#include "game/cards/CardData.h"
+#include "game/cards/MyDelegate.h"
+#include "game/cards/Win.h"
+#include "game/machines/IMachine.h"
+
+namespace eng {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace eng
+class ExtraCardsGroup;
+class MultiPlayResultPanel;
+class MyCard;
+
+// The multi-hand machine: 5, 10, 15 or 25 hands from one held hand. The main
+// hand is dealt and drawn from its own deck; the held cards are copied into
+// every extra hand, whose other places fill independently. Each hand is paid
+// on its own and the tally counts the round's wins by kind.
+class MachineMultiPlay : public eng::Component, public IMachine {
+public:
+    static constexpr int kHandSize = 5;
+    static constexpr int kHandsAtOpen = 25;
+    static constexpr float kDealCardSeconds = 0.1f;
+    static constexpr float kDrawCardSeconds = 0.15f;
+    // One in this many wild cards that come up is set aside.
+    static constexpr int kWildRedrawOdds = 3;
+    static constexpr const char* kWildRedrawLog = "败者食尘！";
+    static constexpr const char* kGameOver = "GAME OVER";
+    // The grid's scale shrinks by this much per column, from kGridBaseScale.
+    static constexpr float kGridBaseScale = 2.5f;
+    static constexpr float kGridScalePerColumn = 0.3f;
+
+    using Hand = std::array<eng::Ref<MyCard>, kHandSize>;
+
+    int hands = kHandsAtOpen;
+    std::vector<CardPtr> listDealCards;
+    PlayMode playMode = PlayMode::MultiPlay;
+    Hand cards;
+    std::vector<Hand> listExtraCards;
+    std::vector<eng::Ref<ExtraCardsGroup>> extraCardsGroup;
+    eng::Ref<PayTable> payTable;
+    eng::Ref<MultiPlayResultPanel> resultPanel;
+    eng::Ref<eng::SceneObject> LittleCards;
+    eng::Ref<eng::Button> btnHands;
+    eng::Ref<eng::Button> btnChooseBet;
+    eng::Ref<eng::Button> btnMaxBet;
+    eng::Ref<eng::Button> btnDeal;
+    eng::Ref<eng::Text> txtTotalBet;
+    eng::Ref<eng::Text> txtWinCoins;
+    eng::Ref<eng::Text> txtStateTip;
+    eng::Ref<eng::Text> txtBet;  // inside btnChooseBet
+    std::vector<Win> listTotalWin;
+    std::vector<int> listHands{5, 10, 15, 25};
+    std::int64_t totalBet = 0;
+    int extraCardCol = 5;
+
+    std::int64_t TotalBet() const { return totalBet; }
+    void TotalBet(std::int64_t value);
+    // The round's cost: the chosen bet for every hand.
+    std::int64_t DealCost() const;
+
+    PlayMode GetPlayMode() const override { return playMode; }
+    PayTable* GetPayTable() override;
+    void ShowMachine(bool isTrue) override;
+    void ResetMachine(LevelScene level) override;
+    void Deal() override;
+    void UpdateUI() override;
+    void OnCardHeld(bool isHeld, int cardPosIndex) override;
+    std::vector<MyCard*> CardsInPlay() const override;
+
+    // -1 steps to the next count (the hands button); any other n is the count.
+    void OnBtnHands(int n);
+    void UpdateTotalBet(std::int64_t chooseBet);
+    void OnMachineExit();
+    void CheckToDeal();
+    eng::Routine DealAnim();
+    void DealOver();
+    eng::Routine DrawAnim();
+    // true: from the main hand's deck, taken out of it. false: an extra
+    // hand's card of any rank and suit.
+    CardPtr GetRandCardData(bool isFromSamePoker);
+    // A card for an extra hand that it does not hold yet.
+    CardPtr GetNewExtraCard(std::span<const CardPtr> handSoFar);
+    // Pays the hand into the round's wins and shows it; returns its best win (NONE when it loses).
+    Win CheckCardsWin(std::span<MyCard* const> checkCards, bool isShowWinFrame);
+    void DrawOver();
+    void SetResultManual();
+    void SetUnClickable();
+    void ShowAllCards(bool isTrue);
+    void ShowExtraCard(MyCard& card, bool isTrue);
+
+    // Columns and scale the extra-hand grid takes for a number of hands.
+    static int ColumnsFor(int handCount, std::span<const int> handCounts);
+    static float GridScaleFor(int columns);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void FindParts();
+    void BindButtons();
+    void Subscribe();
+    void Unsubscribe();
+    void ShowHandsInPlay();
+    void LayOutGrid();
+    bool IsHeldPosition(std::size_t p) const;
+    void TurnDownCardsToDraw();
+    eng::Routine DrawMainHand();
+    eng::Routine DrawExtraHands();
+    eng::Routine DrawExtraHand(std::size_t j);
+    // The five cards an extra hand ends with: the held copies and a fresh fill,
+    // filled once more, with even odds, when the first fill wins.
+    std::array<CardPtr, kHandSize> FillExtraHand();
+    void FillFree(std::array<CardPtr, kHandSize>& hand);
+    bool IsExtraHandShown(std::size_t j) const;
+    std::vector<MyCard*> Cards(const Hand& hand) const;
+    eng::Color ColorOfNewWin(WinType winType) const;
+    ExtraCardsGroup* FrameOf(const MyCard& card) const;
+
+    MyDelegate<std::int64_t>::Token betToken_ = 0;
+    MyDelegate<>::Token exitToken_ = 0;
+    eng::StateReport::Token stateToken_ = 0;
+};

@@ -1,0 +1,372 @@
+#include "game/machines/MachineMultiStrike.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/cards/MyExtension.h"
+#include "game/cards/Pay.h"
+#include "game/cards/PayTable.h"
+#include "game/cards/Win.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/MachineParts.h"
+#include "game/machines/MyCard.h"
+#include "game/machines/StrikeCardsGroup.h"
+#include "game/presentation/AnimTool.h"
+#include "game/progress/GameData.h"
+#include "game/progress/UIChooseBetPanel.h"
+
+namespace parts = machine_parts;
+
+namespace {
+MachineCtrl& Ctrl() { return *MachineCtrl::instance; }
+}  // namespace
+
+void MachineMultiStrike::Awake() {
+    FindParts();
+    stateTokens_.push_back(eng::StateReport::Register("strike", [this] { return std::to_string(curStrikeIndex); }));
+    stateTokens_.push_back(eng::StateReport::Register("strikeWin", [this] { return std::to_string(winCoins); }));
+}
+
+void MachineMultiStrike::Start() {
+    gameObject().SetLocalPosition({0, 0});
+    Fitting();
+}
+
+void MachineMultiStrike::OnDestroy() {
+    if (exitToken_ && MachineCtrl::instance) MachineCtrl::instance->del_onMachineExit.Remove(exitToken_);
+    for (eng::StateReport::Token token : stateTokens_) eng::StateReport::Remove(token);
+}
+
+void MachineMultiStrike::FindParts() {
+    strikeCardsGroup.clear();
+    for (StrikeCardsGroup* level : gameObject().GetComponentsInChildren<StrikeCardsGroup>(true))
+        strikeCardsGroup.emplace_back(level);
+    payTable = gameObject().GetComponentInChildren<PayTable>(true);
+    txtBet = parts::CaptionOf(btnChooseBet);
+    if (!CS) CS = gameObject().GetComponentInParent<eng::CanvasScaler>();
+}
+
+float MachineMultiStrike::FitScale(float baseScale, eng::Vec2 reference, eng::Vec2 shown) {
+    if (reference.y <= 0 || shown.x <= 0) return baseScale > 1 ? 1 : baseScale;
+    const float s = baseScale * (reference.x / reference.y) * (shown.y / shown.x);
+    return s > 1 ? 1 : s;
+}
+
+void MachineMultiStrike::Fitting() {
+    if (!StrikeGroups) return;
+    const eng::Vec2 reference = eng::CanvasScaler::kReferenceResolution;
+    // The scaler letterboxes, so the area it shows keeps the reference's aspect.
+    const float pixelsPerUnit = CS ? CS->viewport().scale : 1;
+    StrikeGroups->SetLocalScale(FitScale(StrikeGroupsSacle, reference, reference * pixelsPerUnit));
+}
+
+PayTable* MachineMultiStrike::GetPayTable() { return payTable.get(); }
+
+void MachineMultiStrike::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
+
+std::vector<MyCard*> MachineMultiStrike::CardsInPlay() const {
+    std::vector<MyCard*> hand;
+    for (const eng::Ref<MyCard>& card : curCards)
+        if (card) hand.push_back(card.get());
+    return hand;
+}
+
+std::int64_t MachineMultiStrike::DealCost() const { return Ctrl().CurBetCoins() * kLevels; }
+
+StrikeCardsGroup* MachineMultiStrike::LevelInPlay() const {
+    const auto index = static_cast<std::size_t>(curStrikeIndex);
+    return index < strikeCardsGroup.size() ? strikeCardsGroup[index].get() : nullptr;
+}
+
+void MachineMultiStrike::ResetMachine(LevelScene level) {
+    // A ladder left mid-round keeps what it won, and its sequences stop here.
+    StopAllCoroutines();
+    CreditWinnings();
+    SubscribeToExit();
+    isNextFree = false;
+    curStrikeIndex = 0;
+    parts::SetText(txtStateTip, "");
+    ShowStateTip(false);
+    parts::Show(objNextFreeAnim, false);
+    parts::SetText(txtWinCoins, "0");
+    BindButtons();
+    SetClickable(true);
+    parts::SetDealButton(btnDeal, "DEAL");
+    ShowAllCards(false);
+    for (const eng::Ref<StrikeCardsGroup>& strike : strikeCardsGroup)
+        if (strike) strike->ResetGroup();
+    if (payTable) {
+        payTable->ResetPayTable(level);
+        payTable->gameObject().SetActive(false);
+    }
+    if (!strikeCardsGroup.empty() && strikeCardsGroup.front()) curCards = strikeCardsGroup.front()->cards;
+}
+
+void MachineMultiStrike::BindButtons() {
+    parts::Bind(btnChooseBet, &MachineCtrl::OnBtnChooseBet);
+    parts::Bind(btnMaxBet, &MachineCtrl::OnBtnMaxBet);
+    parts::Bind(btnDeal, &MachineCtrl::OnBtnDeal);
+}
+
+void MachineMultiStrike::SubscribeToExit() {
+    MachineCtrl& ctrl = Ctrl();
+    if (exitToken_) ctrl.del_onMachineExit.Remove(exitToken_);
+    eng::Ref<MachineMultiStrike> self(this);
+    exitToken_ = ctrl.del_onMachineExit.Add([self] {
+        if (self) self->OnMachineExit();
+    });
+}
+
+void MachineMultiStrike::OnMachineExit() {
+    CreditWinnings();
+    Ctrl().del_onMachineExit.Remove(exitToken_);
+    exitToken_ = 0;
+}
+
+void MachineMultiStrike::UpdateUI() {
+    MachineCtrl& ctrl = Ctrl();
+    if (payTable) payTable->SetBetIdBg();
+    parts::SetText(txtBet, MyExtension::ToString2(ctrl.ChooseBet()));
+    parts::SetText(txtTotalBet, MyExtension::ToString2(DealCost()));
+    parts::SetClickable(btnMaxBet, !(ctrl.chooseBetPanel && ctrl.chooseBetPanel->CheckMaxBet()));
+}
+
+void MachineMultiStrike::Deal() {
+    MachineCtrl& ctrl = Ctrl();
+    if (ctrl.dealState == DealState::WaitDraw) {
+        SetClickable(false);
+        parts::SetClickable(btnMaxBet, false);
+        if (payTable) payTable->CloseAllwinMask();
+        ctrl.StartDraw();
+        if (StrikeCardsGroup* strike = LevelInPlay()) strike->ClearStrikeWin();
+        StartCoroutine(DrawAnim());
+    } else if (ctrl.dealState == DealState::Idle) {
+        CheckToDeal();
+    }
+    parts::SetText(txtStateTip, "");
+    ShowStateTip(false);
+}
+
+void MachineMultiStrike::CheckToDeal() {
+    MachineCtrl& ctrl = Ctrl();
+    GameData* data = GameData::instance.get();
+    const bool newRound = curStrikeIndex == 0;
+    if (newRound && (!data || data->TotalCoins() < DealCost())) {
+        ctrl.OpenCoinPanel();
+        return;
+    }
+    // The covers of a finished ladder go with the new round's reset, not 2 s into it.
+    if (newRound) StopCoroutine(aroundOver_);
+    ctrl.dealState = DealState::Deal;
+    listDealCards = ctrl.listBaseCards;
+    if (payTable) payTable->CloseAllwinMask();
+    ctrl.StartDeal();
+    StartCoroutine(DealAnim());
+    SetClickable(false);
+    parts::SetClickable(btnMaxBet, false);
+    for (MyCard* card : CardsInPlay()) card->IsHeld(false);
+    if (newRound) ChargeNewRound(*data);
+    if (StrikeCardsGroup* strike = LevelInPlay()) {
+        strike->PlayStrike(*this);
+        strike->ClearStrikeWin();
+    }
+}
+
+void MachineMultiStrike::ChargeNewRound(GameData& data) {
+    winCoins = 0;
+    parts::ChargeDeal(data, DealCost());
+    winningsPending_ = true;
+    parts::CountTo(txtWinCoins, 0);
+    for (const eng::Ref<StrikeCardsGroup>& strike : strikeCardsGroup)
+        if (strike) strike->ResetGroup();
+}
+
+eng::Routine MachineMultiStrike::DealAnim() {
+    ShowAllCards(false);
+    for (MyCard* card : CardsInPlay()) {
+        card->ResetCard(GetRandCardData(), true);
+        if (FreePassMayTurnUp() && eng::Random::Range(0.0f, 100.0f) < kFreePassPercent)
+            co_await FindFreePass(*card);
+        else
+            co_await eng::WaitSeconds{kDealCardSeconds};
+    }
+    if (Ctrl().isSetResult) SetResultManual();
+    DealOver();
+    Ctrl().DealOver();
+}
+
+bool MachineMultiStrike::FreePassMayTurnUp() const { return curStrikeIndex != kLevels - 1 && !isNextFree; }
+
+eng::Routine MachineMultiStrike::FindFreePass(MyCard& card) {
+    eng::Ref<MyCard> onCard(card);
+    co_await eng::WaitSeconds{kFreePassFoundSeconds};
+    isNextFree = true;
+    if (objNextFreeAnim && onCard) {
+        objNextFreeAnim->SetParent(&onCard->gameObject());
+        objNextFreeAnim->SetLocalRotation(0);
+        objNextFreeAnim->SetLocalPosition({0, 0});
+        objNextFreeAnim->SetActive(true);
+    }
+    parts::PlayClip("nextFree");
+    co_await eng::WaitSeconds{kFreePassShownSeconds};
+    parts::Show(objNextFreeAnim, false);
+}
+
+void MachineMultiStrike::DealOver() {
+    parts::SetDealButton(btnDeal, "DRAW");
+    if (payTable && !Win::CheckWin(CardsInPlay()).empty()) {
+        parts::PlayClip("dealWin");
+        Pay* row = payTable->OnCheckWin(Win::GetMaxWin(*payTable));
+        if (StrikeCardsGroup* strike = LevelInPlay(); strike && row && row->txtName)
+            strike->DealWin(row->txtName->text());
+    }
+    Ctrl().dealState = DealState::WaitDraw;
+}
+
+eng::Routine MachineMultiStrike::DrawAnim() {
+    Ctrl().dealState = DealState::Draw;
+    std::vector<MyCard*> replaced;
+    for (MyCard* card : CardsInPlay())
+        if (!card->IsHeld()) replaced.push_back(card);
+    for (MyCard* card : replaced) card->ShowFace(false);
+    for (MyCard* card : replaced) {
+        card->ResetCard(GetRandCardData(), true);
+        co_await eng::WaitSeconds{kDrawCardSeconds};
+    }
+    StrikeCardsGroup* strike = LevelInPlay();
+    if (!Win::CheckWin(CardsInPlay()).empty() && strike && strike->objWinAnim && AnimTool::instance)
+        AnimTool::instance->LineMove(*strike->objWinAnim, {0, 0}, kWinSweepSeconds, 0);
+    co_await eng::NextFrame{};
+    if (Ctrl().isSetResult) SetResultManual();
+    DrawOver();
+    Ctrl().DrawOver();
+}
+
+void MachineMultiStrike::DrawOver() {
+    Ctrl().dealState = DealState::Idle;
+    parts::SetDealButton(btnDeal, "DEAL");
+    Win::CheckWin(CardsInPlay());
+    const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
+    if (win.winCoins > 0)
+        PayLevel(win);
+    else if (isNextFree)
+        PassLevel();
+    else
+        EndRound();
+}
+
+void MachineMultiStrike::PayLevel(Win win) {
+    isNextFree = false;
+    winCoins += GetStrikeWinCoins(win);
+    parts::CountTo(txtWinCoins, winCoins);
+    const Pay* row = payTable ? payTable->OnCheckWin(win) : nullptr;
+    const std::string name = row && row->txtName ? row->txtName->text() : MachineCtrl::GetPayStr(win.winType);
+    if (StrikeCardsGroup* strike = LevelInPlay()) strike->DrawWin(name, win.winCoins);
+    win.winCoins = GetStrikeWinCoins(win);
+    if (curStrikeIndex == kLevels - 1) Ctrl().CheckBigWin(win, Ctrl().CurBetCoins());
+    GoNextStrike();
+    parts::PlayClip("dealWin");
+}
+
+void MachineMultiStrike::PassLevel() {
+    isNextFree = false;
+    if (StrikeCardsGroup* strike = LevelInPlay()) {
+        strike->SetLabel(kFreeLabel);
+        parts::Show(strike->objStrikeMask, true);
+        strike->HideHeldMarkers();
+    }
+    GoNextStrike();
+}
+
+void MachineMultiStrike::EndRound() {
+    SetClickable(true);
+    UpdateUI();
+    if (StrikeCardsGroup* strike = LevelInPlay()) strike->ClearStrikeWin();
+    ShowStateTip(true);
+    parts::SetText(txtStateTip, kGameOver);
+    CreditWinnings();
+    curStrikeIndex = 0;
+    if (!strikeCardsGroup.empty() && strikeCardsGroup.front()) curCards = strikeCardsGroup.front()->cards;
+    HideCovers();
+}
+
+std::int64_t MachineMultiStrike::GetStrikeWinCoins(const Win& win) const { return win.winCoins << curStrikeIndex; }
+
+void MachineMultiStrike::GoNextStrike() {
+    curStrikeIndex = (curStrikeIndex + 1) % kLevels;
+    if (StrikeCardsGroup* strike = LevelInPlay()) strike->PlayStrike(*this);
+    if (curStrikeIndex != 0)
+        StartCoroutine(DelayNextStrike());
+    else
+        aroundOver_ = StartCoroutine(AroundOver());
+}
+
+eng::Routine MachineMultiStrike::DelayNextStrike() {
+    Ctrl().dealState = DealState::Draw;
+    co_await eng::WaitSeconds{kNextLevelSeconds};
+    CheckToDeal();
+}
+
+eng::Routine MachineMultiStrike::AroundOver() {
+    CreditWinnings();
+    SetClickable(true);
+    UpdateUI();
+    co_await eng::WaitSeconds{kCoversStaySeconds};
+    HideCovers();
+}
+
+void MachineMultiStrike::CreditWinnings() {
+    GameData* data = GameData::instance.get();
+    if (!winningsPending_ || !data) return;
+    winningsPending_ = false;
+    data->TotalCoins(data->TotalCoins() + winCoins);
+}
+
+void MachineMultiStrike::HideCovers() {
+    for (const eng::Ref<StrikeCardsGroup>& strike : strikeCardsGroup)
+        if (strike) parts::Show(strike->objStrikeMask, false);
+}
+
+CardPtr MachineMultiStrike::GetRandCardData() {
+    if (listDealCards.empty()) return nullptr;
+    const int count = static_cast<int>(listDealCards.size());
+    auto index = static_cast<std::size_t>(eng::Random::Range(0, count));
+    const CardType wild = Ctrl().wildType;
+    if (wild != CardType::None && listDealCards[index]->cardType == wild &&
+        eng::Random::Range(0, kWildRedrawOdds) == 1)
+        index = static_cast<std::size_t>(eng::Random::Range(0, count));
+    CardPtr card = listDealCards[index];
+    listDealCards.erase(listDealCards.begin() + static_cast<std::ptrdiff_t>(index));
+    return card;
+}
+
+void MachineMultiStrike::SetResultManual() {
+    const MachineCtrl& ctrl = Ctrl();
+    const std::vector<MyCard*> hand = CardsInPlay();
+    for (std::size_t p = 0; p < hand.size(); ++p) hand[p]->ResetCard(parts::ForcedCard(ctrl, static_cast<int>(p)), true);
+}
+
+void MachineMultiStrike::SetClickable(bool isTrue) {
+    parts::SetClickable(btnChooseBet, isTrue);
+    parts::SetClickable(btnDeal, isTrue);
+}
+
+void MachineMultiStrike::ShowAllCards(bool isTrue) {
+    if (curStrikeIndex != 0) {
+        for (MyCard* card : CardsInPlay()) card->ShowFace(isTrue);
+        return;
+    }
+    for (const eng::Ref<StrikeCardsGroup>& strike : strikeCardsGroup)
+        if (strike)
+            for (const eng::Ref<MyCard>& card : strike->cards)
+                if (card) card->ShowFace(isTrue);
+}
+
+void MachineMultiStrike::ShowStateTip(bool isTrue) {
+    if (!txtStateTip) return;
+    if (eng::SceneObject* box = txtStateTip->gameObject().parent()) box->SetActive(isTrue);
+}

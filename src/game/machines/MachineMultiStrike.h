@@ -1,0 +1,124 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/services/StateReport.h"
+#include "game/cards/CardData.h"
+#include "game/cards/MyDelegate.h"
+#include "game/machines/IMachine.h"
+
+namespace eng {
+class Button;
+class CanvasScaler;
+class SceneObject;
+class Text;
+}  // namespace eng
+class GameData;
+class MyCard;
+class StrikeCardsGroup;
+class Win;
+
+// The multi-strike machine: a ladder of four hands paid for at the first
+// deal. A win moves play up a level, and level n pays its win times 2^n; a
+// loss ends the round unless a free pass turned up while that level was
+// dealt. The round's winnings are credited when it ends.
+class MachineMultiStrike : public eng::Component, public IMachine {
+public:
+    static constexpr int kHandSize = 5;
+    static constexpr int kLevels = 4;
+    static constexpr float kDealCardSeconds = 0.1f;
+    static constexpr float kDrawCardSeconds = 0.1f;
+    // Each dealt card finds the free pass with this chance in percent.
+    static constexpr float kFreePassPercent = 2.5f;
+    static constexpr float kFreePassFoundSeconds = 0.2f;
+    static constexpr float kFreePassShownSeconds = 1;
+    static constexpr float kWinSweepSeconds = 1;
+    static constexpr float kNextLevelSeconds = 1;
+    static constexpr float kCoversStaySeconds = 2;
+    // A wild card that comes up is chosen again with even odds.
+    static constexpr int kWildRedrawOdds = 2;
+    static constexpr const char* kGameOver = "GAME OVER";
+    static constexpr const char* kFreeLabel = "FREE";
+
+    PlayMode playMode = PlayMode::MultiStrike;
+    std::vector<CardPtr> listDealCards;
+    std::vector<eng::Ref<StrikeCardsGroup>> strikeCardsGroup;  // bottom level first
+    std::array<eng::Ref<MyCard>, kHandSize> curCards;
+    int curStrikeIndex = 0;
+    std::int64_t winCoins = 0;
+    bool isNextFree = false;
+    eng::Ref<eng::SceneObject> objNextFreeAnim;
+    eng::Ref<eng::SceneObject> StrikeGroups;
+    float StrikeGroupsSacle = 1;
+    eng::Ref<PayTable> payTable;
+    eng::Ref<eng::Button> btnPays;
+    eng::Ref<eng::Button> btnChooseBet;
+    eng::Ref<eng::Button> btnMaxBet;
+    eng::Ref<eng::Button> btnDeal;
+    eng::Ref<eng::Text> txtTotalBet;
+    eng::Ref<eng::Text> txtWinCoins;
+    eng::Ref<eng::Text> txtStateTip;  // inside the box that travels to the level in play
+    eng::Ref<eng::CanvasScaler> CS;
+    eng::Ref<eng::Text> txtBet;  // inside btnChooseBet
+
+    // The round's cost: the chosen bet for each of the four levels.
+    std::int64_t DealCost() const;
+
+    PlayMode GetPlayMode() const override { return playMode; }
+    PayTable* GetPayTable() override;
+    void ShowMachine(bool isTrue) override;
+    void ResetMachine(LevelScene level) override;
+    void Deal() override;
+    void UpdateUI() override;
+    void OnCardHeld(bool, int) override {}
+    std::vector<MyCard*> CardsInPlay() const override;
+
+    void CheckToDeal();
+    eng::Routine DealAnim();
+    void DealOver();
+    eng::Routine DrawAnim();
+    void DrawOver();
+    std::int64_t GetStrikeWinCoins(const Win& win) const;
+    void GoNextStrike();
+    eng::Routine DelayNextStrike();
+    eng::Routine AroundOver();
+    CardPtr GetRandCardData();
+    void SetResultManual();
+    void SetClickable(bool isTrue);
+    void ShowAllCards(bool isTrue);
+
+    // The scale that fits the ladder into the canvas area the scaler shows.
+    static float FitScale(float baseScale, eng::Vec2 reference, eng::Vec2 shown);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void FindParts();
+    void BindButtons();
+    void Fitting();
+    StrikeCardsGroup* LevelInPlay() const;
+    void ChargeNewRound(GameData& data);
+    void ShowStateTip(bool isTrue);
+    eng::Routine FindFreePass(MyCard& card);
+    bool FreePassMayTurnUp() const;
+    void PayLevel(Win win);
+    void PassLevel();
+    void EndRound();
+    void CreditWinnings();
+    void HideCovers();
+    void SubscribeToExit();
+    void OnMachineExit();
+
+    // Set from a round's first deal until its winnings are credited.
+    bool winningsPending_ = false;
+    eng::RoutineHandle aroundOver_;
+    MyDelegate<>::Token exitToken_ = 0;
+    std::vector<eng::StateReport::Token> stateTokens_;
+};

@@ -1,0 +1,75 @@
+#include "game/machines/MachineParts.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "engine/core/SceneObject.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/presentation/AnimTool.h"
+#include "game/presentation/SoundManager.h"
+#include "game/progress/GameData.h"
+
+namespace machine_parts {
+namespace {
+constexpr int kSuitCount = 4;
+constexpr int kFlushSuit = 1;
+}  // namespace
+
+void PlayClip(const char* name) {
+    if (SoundManager::instance) SoundManager::instance->PlayClip(name, 1, 0);
+}
+
+void Show(const eng::Ref<eng::SceneObject>& obj, bool isTrue) {
+    if (obj) obj->SetActive(isTrue);
+}
+
+void SetText(const eng::Ref<eng::Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+void CountTo(const eng::Ref<eng::Text>& text, std::int64_t value) {
+    if (text && AnimTool::instance) AnimTool::instance->ChangeValue(*text, value, kCountSteps);
+}
+
+void SetClickable(const eng::Ref<eng::Button>& button, bool isTrue) {
+    if (button) button->SetInteractable(isTrue);
+}
+
+void Bind(const eng::Ref<eng::Button>& button, void (MachineCtrl::*handler)()) {
+    if (!button) return;
+    button->onClick.Clear();
+    button->onClick.Add([handler] {
+        if (MachineCtrl::instance) (MachineCtrl::instance.get()->*handler)();
+    });
+}
+
+eng::Text* CaptionOf(const eng::Ref<eng::Button>& button) {
+    return button ? button->gameObject().GetComponentInChildren<eng::Text>(true) : nullptr;
+}
+
+void SetDealButton(const eng::Ref<eng::Button>& button, const char* label) {
+    SetClickable(button, true);
+    if (eng::Text* caption = CaptionOf(button)) caption->SetText(label);
+}
+
+void ChargeDeal(GameData& data, std::int64_t cost) {
+    data.TotalCoins(data.TotalCoins() - cost);
+    // The gain does not depend on the charge, so a charge past the int range loses nothing.
+    data.AddExp(static_cast<int>(std::min<std::int64_t>(cost, INT_MAX)));
+}
+
+CardPtr ForcedCard(const MachineCtrl& ctrl, int position) {
+    const std::array<CardType, 5> ranks{ctrl.type1, ctrl.type2, ctrl.type3, ctrl.type4, ctrl.type5};
+    const int suit = ctrl.isSetFlush ? kFlushSuit : eng::Random::Range(0, kSuitCount);
+    return std::make_shared<const CardData>(ranks[static_cast<std::size_t>(std::clamp(position, 0, 4))], suit);
+}
+
+bool SameCard(const CardData& a, const CardData& b) {
+    return a.cardType == b.cardType && a.cardTypeOf4 == b.cardTypeOf4;
+}
+
+}  // namespace machine_parts

@@ -1,0 +1,44 @@
+#include "game/scenes/GameTileBuilder.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
+#include "game/art/ArtNames.h"
+#include "game/art/Palette.h"
+#include "game/lobby/LevelChooseButton.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/scenes/SpriteOrColour.h"
+
+namespace {
+namespace palette = art::palette;
+
+const char* ModeCaption(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::NormalPlay: return "SINGLE HAND";
+        case PlayMode::MultiPlay: return "5-25 HANDS";
+        case PlayMode::MultiStrike: return "MULTI STRIKE";
+    }
+    return "";
+}
+}  // namespace
+
+LevelChooseButton& BuildGameTile(eng::SceneObject& parent, LevelScene level, PlayMode mode) {
+    eng::Button& button = eng::ui::NewButton(parent, std::string(EnumName(level)), {.size = kGameTileSize},
+                                             SpriteOrColour(art::names::kGameTile, palette::kRoyal));
+    eng::SceneObject& tile = button.gameObject();
+    eng::ui::NewText(tile, "txtSuits", "\u2660 \u2665 \u2663 \u2666", {.at = {0, 68}, .size = {180, 36}},
+                     {.size = 26, .color = palette::kGoldLight});
+    eng::Text& name = eng::ui::NewText(tile, "txtName", MachineCtrl::GetLevelNameStr(level),
+                                       {.at = {0, 2}, .size = {212, 96}},
+                                       {.size = 27, .style = eng::FontStyle::Bold, .wrap = true, .bestFit = true});
+    name.SetShadow(eng::Color::Rgb255(0, 0, 0, 150));
+    eng::ui::NewText(tile, "txtMode", ModeCaption(mode), {.at = {0, -72}, .size = {200, 30}},
+                     {.size = 20, .color = palette::kGold, .style = eng::FontStyle::Bold});
+    LevelChooseButton& game = tile.AddComponent<LevelChooseButton>();
+    game.Level = level;
+    game.playMode = mode;
+    return game;
+}

@@ -1,0 +1,218 @@
+#include "game/scenes/MultiPlayBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/art/ArtNames.h"
+#include "game/art/Palette.h"
+#include "game/cards/MyColor.h"
+#include "game/cards/PayTable.h"
+#include "game/machines/CreditsMeter.h"
+#include "game/machines/ExtraCardsGroup.h"
+#include "game/machines/MachineMultiPlay.h"
+#include "game/machines/MultiPlayResult.h"
+#include "game/machines/MultiPlayResultPanel.h"
+#include "game/machines/MyCard.h"
+#include "game/scenes/CardViewBuilder.h"
+#include "game/scenes/PayTableBuilder.h"
+#include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/TableControls.h"
+
+namespace {
+namespace names = art::names;
+namespace palette = art::palette;
+using eng::Vec2;
+using table_controls::NewTableButton;
+
+constexpr int kExtraHands = 24;
+constexpr int kTallyRows = 13;  // as many kinds of win as the longest pay table
+
+// The extra hands: a hand's five small cards side by side in a grid cell
+// sized so that five columns at scale 1 (and four at 1.3) fit the width.
+constexpr Vec2 kCell{134, 46};
+constexpr Vec2 kCellSpacing{4, 4};
+constexpr Vec2 kSmallCard{25, 38};
+constexpr float kSmallCardGap = 1.25f;
+// Below the lobby's back button in the top left corner.
+constexpr eng::ui::Place kLittleCards{.at = {0, 427}, .size = {700, 250}};
+// A small card is read by its rank, so the rank takes the top of it, the suit beside and below.
+struct SmallCardPart {
+    Vec2 at;
+    Vec2 size;  // shares of the card's width and height
+};
+constexpr SmallCardPart kSmallRank{{-0.2f, 0.27f}, {0.62f, 0.4f}};
+constexpr SmallCardPart kSmallMiniSuit{{0.3f, 0.3f}, {0.34f, 0.24f}};
+constexpr SmallCardPart kSmallLargeSuit{{0, -0.2f}, {0.62f, 0.44f}};
+// A held copy is marked by a thin bar under it: a HELD label would cover half so small a card.
+constexpr eng::ui::Place kHeldBar{.at = {0, -kSmallCard.y / 2 - 2}, .size = {kSmallCard.x - 3, 2.5f}};
+
+constexpr eng::ui::Place kTally{.at = {0, 147}, .size = {700, 276}};
+constexpr Vec2 kTallyRow{344, 36};
+constexpr Vec2 kTallySpacing{12, 4};
+
+constexpr Vec2 kCardSize{130, 182};
+constexpr float kCardGap = 10;
+constexpr float kCardsY = -96;
+constexpr eng::ui::Place kStateTip{.at = {0, -250}, .size = {680, 60}};
+constexpr Vec2 kMeterSize{226, table_controls::kMeterHeight};
+constexpr float kMeterGap = 10;
+constexpr float kButtonGap = 7;
+constexpr eng::ui::Place kPayPanel{.at = {0, 40}, .size = {690, 860}};
+
+eng::ui::TextOptions Bold(float size, eng::Color color, eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
+    return {.size = size, .color = color, .alignment = alignment, .style = eng::FontStyle::Bold, .bestFit = true};
+}
+
+void BuildMainHand(MachineMultiPlay& machine) {
+    eng::SceneObject& hand = eng::ui::NewObject(
+        machine.gameObject(), "hand", {.at = {0, kCardsY}, .size = {5 * kCardSize.x + 4 * kCardGap, kCardSize.y}});
+    for (int i = 0; i < MachineMultiPlay::kHandSize; ++i) {
+        const float x = (static_cast<float>(i) - 2) * (kCardSize.x + kCardGap);
+        card_view::BuildCard(hand, "cards_" + std::to_string(i), {.at = {x, 0}, .size = kCardSize});
+    }
+}
+
+void Place(eng::SceneObject& part, const SmallCardPart& share) {
+    part.SetCentered(share.at.Scale(kSmallCard), share.size.Scale(kSmallCard));
+}
+
+void LayOutSmallCard(MyCard& card) {
+    Place(card.txtCardName->gameObject(), kSmallRank);
+    card.txtCardName->SetFontSize(kSmallRank.size.y * kSmallCard.y);
+    Place(card.cardMiniTypeof4->gameObject(), kSmallMiniSuit);
+    Place(card.cardTypeof4->gameObject(), kSmallLargeSuit);
+}
+
+void MarkHeldWithABar(MyCard& card) {
+    card.imgHeld->SetSprite(eng::SpritePtr{});
+    card.imgHeld->SetColor(palette::kGold);
+    card.imgHeld->gameObject().SetCentered(kHeldBar.at, kHeldBar.size);
+}
+
+// The hand's cards first, so their places in the hand are their sibling indexes.
+void BuildExtraHand(eng::SceneObject& grid, int k) {
+    eng::Image& plate = eng::ui::NewImage(grid, "listExtraCards_" + std::to_string(k), {.size = kCell},
+                                          SpriteOrColour(names::kHandFrame, eng::Color::Clear(), false));
+    eng::SceneObject& holder = plate.gameObject();
+    for (int i = 0; i < MachineMultiPlay::kHandSize; ++i) {
+        const float x = (static_cast<float>(i) - 2) * (kSmallCard.x + kSmallCardGap);
+        MyCard& card = card_view::BuildCard(holder, "cards_" + std::to_string(i), {.at = {x, 0}, .size = kSmallCard},
+                                            {.look = card_view::CardLook::Small, .touchable = false});
+        LayOutSmallCard(card);
+        MarkHeldWithABar(card);
+    }
+    ExtraCardsGroup& frame = holder.AddComponent<ExtraCardsGroup>();
+    eng::Image& win = eng::ui::NewImage(holder, "imgWin", {.size = kCell}, {.raycastTarget = false});
+    win.SetSprite(table_controls::FrameSprite());
+    frame.imgWin = win;
+    frame.objCardsMask =
+        eng::ui::NewImage(holder, "objCardsMask", {.size = kCell}, {.color = eng::Color{0, 0, 0, 0.55f}, .raycastTarget = false})
+            .gameObject();
+    eng::Text& name = eng::ui::NewText(holder, "txtWin", "", {.size = {kCell.x, 22}}, Bold(16, palette::kWhite));
+    name.SetOutline(palette::kBlack, 1.5f);
+    frame.txtWin = name;
+    frame.ResetGroup();
+}
+
+// The grid hangs from its top edge, so it grows downwards as it scales up.
+void BuildLittleCards(MachineMultiPlay& machine) {
+    eng::SceneObject& little = eng::ui::NewObject(machine.gameObject(), "LittleCards", kLittleCards);
+    machine.LittleCards = little;
+    eng::SceneObject& grid = little.CreateChild("grid");
+    eng::RectLayout& r = grid.rect();
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 1};
+    r.sizeDelta = {5 * kCell.x + 4 * kCellSpacing.x, 5 * kCell.y + 4 * kCellSpacing.y};
+    auto& layout = grid.AddComponent<eng::GridLayoutGroup>();
+    layout.SetCellSize(kCell);
+    layout.SetSpacing(kCellSpacing);
+    layout.SetChildAlignment(eng::TextAnchor::UpperCenter);
+    layout.SetConstraint(eng::GridLayoutGroup::Constraint::FixedColumnCount, machine.extraCardCol);
+    for (int k = 0; k < kExtraHands; ++k) BuildExtraHand(grid, k);
+}
+
+// A row: the win's colour with the count on it, the hand's name, what one such hand pays.
+void BuildTallyRow(eng::SceneObject& panel, int i) {
+    eng::SceneObject& row = eng::ui::NewImage(panel, "results_" + std::to_string(i), {.size = kTallyRow},
+                                              SpriteOrColour(names::kHandFrame, eng::Color{0, 0, 0, 0.3f}, false))
+                                .gameObject();
+    MultiPlayResult& result = row.AddComponent<MultiPlayResult>();
+    const float left = -kTallyRow.x / 2;
+    result.imgResult = eng::ui::NewImage(row, "imgResult", {.at = {left + 26, 0}, .size = {44, kTallyRow.y - 8}},
+                                         {.raycastTarget = false});
+    result.txtWinNum = eng::ui::NewText(result.imgResult->gameObject(), "txtWinNum", "",
+                                        {.size = {40, kTallyRow.y - 10}}, Bold(22, palette::kWhite));
+    result.txtWinNum->SetOutline(palette::kBlack, 1.5f);
+    result.txtWinType = eng::ui::NewText(row, "txtWinType", "", {.at = {left + 154, 0}, .size = {200, kTallyRow.y - 8}},
+                                         Bold(19, palette::kWhite, eng::TextAnchor::MiddleLeft));
+    result.txtWinCoin = eng::ui::NewText(row, "txtWinCoin", "", {.at = {left + 298, 0}, .size = {82, kTallyRow.y - 8}},
+                                         Bold(20, MyColor::yellow, eng::TextAnchor::MiddleRight));
+    row.SetActive(false);
+}
+
+void BuildTally(MachineMultiPlay& machine) {
+    eng::SceneObject& panel = eng::ui::NewObject(machine.gameObject(), "MultiPlayResultPanel", kTally);
+    panel.AddComponent<MultiPlayResultPanel>();
+    auto& layout = panel.AddComponent<eng::GridLayoutGroup>();
+    layout.SetCellSize(kTallyRow);
+    layout.SetSpacing(kTallySpacing);
+    layout.SetChildAlignment(eng::TextAnchor::UpperCenter);
+    layout.SetConstraint(eng::GridLayoutGroup::Constraint::FixedColumnCount, 2);
+    for (int i = 0; i < kTallyRows; ++i) BuildTallyRow(panel, i);
+}
+
+void BuildTexts(MachineMultiPlay& machine) {
+    eng::SceneObject& root = machine.gameObject();
+    machine.txtStateTip = eng::ui::NewText(root, "txtStateTip", "", kStateTip, Bold(46, MyColor::yellow));
+    machine.txtStateTip->SetOutline(palette::kBlack, 2);
+    const std::array<float, 3> widths{kMeterSize.x, kMeterSize.x, kMeterSize.x};
+    const std::vector<float> x = table_controls::RowCentres(widths, kMeterGap);
+    const auto place = [&x](std::size_t i) { return eng::ui::Place{.at = {x[i], table_controls::kMetersY}, .size = kMeterSize}; };
+    machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", place(0), "WIN");
+    machine.txtTotalBet = table_controls::NewMeter(root, "totalBetMeter", "txtTotalBet", place(1), "TOTAL BET");
+    table_controls::NewMeter(root, "creditsMeter", "txtCredits", place(2), "CREDITS").gameObject().AddComponent<CreditsMeter>();
+}
+
+// PAYS, HANDS, the chosen bet, MAX BET and the wider DEAL/DRAW, left to right.
+eng::Button& BuildButtons(MachineMultiPlay& machine) {
+    eng::SceneObject& root = machine.gameObject();
+    const std::array<float, 5> widths{110, 136, 130, 130, 170};
+    const std::vector<float> x = table_controls::RowCentres(widths, kButtonGap);
+    const auto place = [&](std::size_t i) {
+        return eng::ui::Place{.at = {x[i], table_controls::kButtonsY}, .size = {widths[i], table_controls::kButtonHeight}};
+    };
+    eng::Button& pays = NewTableButton(root, "btnPays", place(0), names::kButtonBlue, palette::kRoyal, "PAYS");
+    machine.btnHands = NewTableButton(root, "btnHands", place(1), names::kButtonBlue, palette::kRoyal, "HANDS 25");
+    eng::Ref<MachineMultiPlay> self(machine);
+    machine.btnHands->onClick.Add([self] {
+        if (self) self->OnBtnHands(-1);
+    });
+    machine.btnChooseBet = NewTableButton(root, "btnChooseBet", place(2), names::kButtonGreen, palette::kFeltLight, "100");
+    machine.btnMaxBet = NewTableButton(root, "btnMaxBet", place(3), names::kButtonRed, palette::kBackRed, "MAX BET");
+    machine.btnDeal = NewTableButton(root, "btnDeal", place(4), names::kButtonGold, palette::kGold, "DEAL");
+    return pays;
+}
+
+void BindPays(eng::Button& pays, PayTable& table) {
+    pays.onClick.Add([ref = eng::Ref<PayTable>(table)] {
+        if (ref) ref->ShowPanel(true);
+    });
+}
+
+}  // namespace
+
+void BuildMultiPlay(eng::SceneObject& machineCtrl) {
+    eng::SceneObject& root = eng::ui::NewStretched(machineCtrl, "MachineMultiPlay");
+    MachineMultiPlay& machine = root.AddComponent<MachineMultiPlay>();
+    BuildMainHand(machine);
+    BuildLittleCards(machine);
+    BuildTally(machine);
+    BuildTexts(machine);
+    eng::Button& pays = BuildButtons(machine);
+    // Last, so the open panel lies over the whole machine.
+    BindPays(pays, BuildPayTable(root, kPayPanel, PayTableLook::Panel));
+}

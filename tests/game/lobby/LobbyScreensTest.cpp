@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "LobbyFixture.h"
+#include "engine/ui/Image.h"
+#include "game/lobby/TipPanel.h"
+
+namespace {
+
+class LobbyScreens : public LobbyFixture {};
+
+TEST_F(LobbyScreens, AModeButtonSwitchesToItsListUnderFullCover) {
+    eng::Image& cover = *ui->imgBigMask;
+    TapOn("btnMultiPlay");
+    this->RunSeconds(0.25);
+    EXPECT_EQ(Screen(), "main");
+    EXPECT_GT(cover.alpha(), 0.5f);
+    this->RunSeconds(0.1);
+    EXPECT_EQ(Screen(), "list");
+    EXPECT_FALSE(Shown("lobby"));
+    EXPECT_TRUE(Shown("objMultiPlayBG"));
+    EXPECT_FALSE(Shown("objNormalPlayBG"));
+    EXPECT_FALSE(Shown("objMultiStrikeBG"));
+    EXPECT_TRUE(Shown("btnBack"));
+    EXPECT_FLOAT_EQ(cover.alpha(), 1);
+    this->RunSeconds(0.8);  // 1.15 s: the cover has lifted
+    EXPECT_FALSE(cover.gameObject().activeSelf());
+}
+
+TEST_F(LobbyScreens, AGameButtonOpensTheTableAtOnceAndDropsTheListHalfASecondLater) {
+    OpenList("btnNormalPlay");
+    TapOn("objNormalPlayBG/BONUS_POKER");
+    EXPECT_EQ(Screen(), "table");
+    EXPECT_EQ(ctrl->curLevel, LevelScene::BONUS_POKER);
+    this->RunSeconds(0.4);
+    EXPECT_TRUE(Shown("LevelChoosePanel"));
+    this->RunSeconds(0.15);
+    EXPECT_FALSE(Shown("LevelChoosePanel"));
+    EXPECT_FALSE(Shown("lobby"));
+    EXPECT_TRUE(Shown("btnBack"));
+}
+
+// Back on the table is refused while the hand is not over; the refusal keeps the table.
+struct BackCase {
+    DealState state;
+    bool cardsMoving;
+    bool staysOnTable;
+};
+
+class BackOnTheTable : public BasicLobbyFixture<::testing::TestWithParam<BackCase>> {};
+
+TEST_P(BackOnTheTable, WaitsForTheHandToEnd) {
+    OpenList("btnNormalPlay");
+    TapOn("objNormalPlayBG/JACKS_OR_BETTER");
+    this->RunSeconds(kExchangeSeconds);
+    ctrl->dealState = GetParam().state;
+    ctrl->objGameMask->SetActive(GetParam().cardsMoving);
+    TapOn("btnBack");
+    this->RunSeconds(kExchangeSeconds);
+    EXPECT_EQ(Screen(), GetParam().staysOnTable ? "table" : "list");
+    EXPECT_EQ(Shown("tipPanel"), GetParam().staysOnTable);
+    if (GetParam().staysOnTable) {
+        EXPECT_EQ(TextOf("txtTip"), UILobby::kFinishDealsTip);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BackOnTheTable,
+                         ::testing::Values(BackCase{DealState::WaitDraw, false, true},
+                                           BackCase{DealState::Deal, true, true},
+                                           BackCase{DealState::Draw, true, true},
+                                           // between two multi-strike levels
+                                           BackCase{DealState::Draw, false, false}));
+
+TEST_F(LobbyScreens, BackLeadsFromTheTableToItsListAndFromTheListToTheMainScreen) {
+    OpenList("btnNormalPlay");
+    TapOn("objNormalPlayBG/BONUS_POKER");
+    this->RunSeconds(kExchangeSeconds);
+    ASSERT_EQ(Screen(), "table");
+    int exits = 0;
+    ctrl->del_onMachineExit.Add([&] { ++exits; });
+    this->Frames(1);
+    eng::Input::PressKey(eng::Key::Escape);
+    this->RunSeconds(kExchangeSeconds);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Screen(), "list");
+    EXPECT_TRUE(Shown("objNormalPlayBG"));
+    EXPECT_FALSE(ctrl->gameObject().activeSelf());
+    TapOn("btnBack");
+    this->RunSeconds(kExchangeSeconds);
+    EXPECT_EQ(Screen(), "main");
+    EXPECT_FALSE(Shown("btnBack"));
+    eng::Input::PressKey(eng::Key::Escape);
+    this->RunSeconds(kExchangeSeconds);
+    EXPECT_EQ(Screen(), "main");
+}
+
+TEST_F(LobbyScreens, PagingMovesTheRowAColumnAtATimeWithinItsEnds) {
+    OpenList("btnNormalPlay");
+    eng::SceneObject& row = Object("objNormalPlayBG/transRow");
+    const float start = row.localPosition().x;
+    TapOn("btnLeft");
+    this->RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(row.localPosition().x, start);
+    for (int page = 1; page <= 3; ++page) {
+        TapOn("btnRight");
+        this->RunSeconds(0.3);
+        // Ten games make four columns, two in view: two pages, and the third press stays put.
+        EXPECT_FLOAT_EQ(row.localPosition().x, start - LevelChoosePanel::kPageStep * std::min(page, 2)) << page;
+    }
+    TapOn("btnLeft");
+    this->RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(row.localPosition().x, start - LevelChoosePanel::kPageStep);
+}
+
+TEST_F(LobbyScreens, TheCoinDisplayCountsToANewTotalInHalfASecond) {
+    this->RunSeconds(0.4);  // the count up from 0 as the lobby opened
+    EXPECT_EQ(TextOf("txtTotalCoins"), "20,000");
+    data->TotalCoins(45000);
+    this->RunSeconds(0.25);
+    EXPECT_NE(TextOf("txtTotalCoins"), "20,000");
+    EXPECT_NE(TextOf("txtTotalCoins"), "45,000");
+    this->RunSeconds(0.27);
+    EXPECT_EQ(TextOf("txtTotalCoins"), "45,000");
+}
+
+TEST_F(LobbyScreens, TheExperienceBarGrowsToTheShareEarnedAndTheBadgeShowsTheLevel) {
+    eng::Image& fill = *ui->imgExpFill;
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0);
+    data->AddExp(1);  // 10 of the 20 points that lead to level 2
+    this->RunSeconds(0.5);
+    EXPECT_GT(fill.fillAmount(), 0.2f);
+    EXPECT_LT(fill.fillAmount(), 0.5f);
+    this->RunSeconds(0.55);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0.5f);
+    data->AddExp(1);
+    this->RunSeconds(1.05);
+    EXPECT_EQ(TextOf("txtPlayerLevel"), "2");
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0);
+}
+
+struct ChristmasCase {
+    eng::DateTime now;
+    bool christmas;
+};
+
+class ChristmasPeriod : public ::testing::TestWithParam<ChristmasCase> {};
+
+TEST_P(ChristmasPeriod, RunsFrom23DecemberThrough7January) {
+    EXPECT_EQ(UILobby::IsChristmasPeriod(GetParam().now), GetParam().christmas) << GetParam().now.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ChristmasPeriod,
+    ::testing::Values(ChristmasCase{eng::DateTime::FromParts(2026, 12, 22, 23, 59, 59), false},
+                      ChristmasCase{eng::DateTime::FromParts(2026, 12, 23, 0, 0, 1), true},
+                      ChristmasCase{eng::DateTime::FromParts(2026, 12, 31, 23, 59, 59), true},
+                      ChristmasCase{eng::DateTime::FromParts(2027, 1, 1), true},
+                      ChristmasCase{eng::DateTime::FromParts(2027, 1, 7, 23, 59, 59), true},
+                      ChristmasCase{eng::DateTime::FromParts(2027, 1, 8), false},
+                      ChristmasCase{eng::DateTime::FromParts(2027, 6, 1), false}));
+
+TEST_F(LobbyScreens, OutsideChristmasTheDecorationsAreHidden) {
+    ASSERT_FALSE(ui->ChristmasSkin.empty());
+    EXPECT_FALSE(ui->ISChristmas);
+    for (const auto& decoration : ui->ChristmasSkin) EXPECT_FALSE(decoration->activeSelf()) << decoration->name();
+}
+
+}  // namespace
