@@ -10,7 +10,6 @@
 namespace {
 namespace tween = eng::tween;
 
-constexpr float kTitleGrowScale = 2;
 constexpr float kTitleGrowSeconds = 0.5f;
 constexpr float kTitleSettleSeconds = 0.3f;
 constexpr float kCollectDelay = 0.3f;

@@ -19,6 +19,8 @@ class TipPanel : public eng::Component {
 public:
     static constexpr float kMiniTipSeconds = 3;
     static constexpr int kWinCountSteps = 25;
+    // The big-win title grows to this scale before it settles back to 1.
+    static constexpr float kTitleGrowScale = 2;
 
     eng::Ref<eng::SceneObject> objMask;
     eng::Ref<eng::SceneObject> tipPanel;

@@ -1,8 +1,6 @@
 #include "game/machines/MachineMultiPlay.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -233,17 +231,9 @@ void MachineMultiPlay::CheckToDeal() {
     }
     ctrl.dealState = DealState::Deal;
     listDealCards = ctrl.listBaseCards;
-    auto t0 = std::chrono::steady_clock::now();
     parts::CountTo(txtWinCoins, 0);
-    auto t1 = std::chrono::steady_clock::now();
     ctrl.StartDeal();
-    auto t2 = std::chrono::steady_clock::now();
-    ShowAllCards(false);
-    auto t3 = std::chrono::steady_clock::now();
     StartCoroutine(DealAnim());
-    auto t4 = std::chrono::steady_clock::now();
-    auto us = [](auto a, auto b) { return (int)std::chrono::duration_cast<std::chrono::microseconds>(b - a).count(); };
-    std::fprintf(stderr, "count %d mask %d showall %d deal %d\n", us(t0,t1), us(t1,t2), us(t2,t3), us(t3,t4));
     SetUnClickable();
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
     parts::ChargeDeal(*data, cost);

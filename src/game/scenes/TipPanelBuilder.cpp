@@ -18,6 +18,17 @@ using eng::ui::Place;
 
 constexpr eng::Color kDim = eng::Color::Rgb255(0, 0, 0, 160);
 constexpr eng::Color kMiniTipColour = eng::Color::Rgb255(8, 14, 44, 225);
+constexpr eng::Vec2 kWinPanelSize{640, 560};
+constexpr float kWinTitleY = 190;
+constexpr float kWinTitleMargin = 20;
+
+// Best fit sizes the title at rest, so the box is what the grown title may
+// fill: the panel's width less its margins, and the room above its centre.
+eng::Vec2 WinTitleSize() {
+    const float grown = TipPanel::kTitleGrowScale;
+    const float roomAbove = kWinPanelSize.y / 2 - kWinTitleY - kWinTitleMargin / 2;
+    return {(kWinPanelSize.x - 2 * kWinTitleMargin) / grown, 2 * roomAbove / grown};
+}
 
 eng::SceneObject& NewPanel(eng::SceneObject& parent, std::string name, Place place, bool takesTaps = true) {
     return eng::ui::NewImage(parent, std::move(name), place,
@@ -45,9 +56,9 @@ void BuildTip(TipPanel& tip, eng::SceneObject& root) {
 }
 
 void BuildWin(TipPanel& tip, eng::SceneObject& root) {
-    eng::SceneObject& panel = NewPanel(root, "winPanel", {.at = {0, 40}, .size = {640, 560}});
+    eng::SceneObject& panel = NewPanel(root, "winPanel", {.at = {0, 40}, .size = kWinPanelSize});
     tip.winPanel = panel;
-    tip.txtWinTip = eng::ui::NewText(panel, "txtWinTip", tip.oriWinTip, {.at = {0, 190}, .size = {600, 100}},
+    tip.txtWinTip = eng::ui::NewText(panel, "txtWinTip", tip.oriWinTip, {.at = {0, kWinTitleY}, .size = WinTitleSize()},
                                      {.size = 56, .color = palette::kGold, .style = eng::FontStyle::Bold,
                                       .bestFit = true});
     eng::ui::NewImage(panel, "imgCoin", {.at = {0, 85}, .size = {80, 80}},
