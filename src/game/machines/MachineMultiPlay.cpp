@@ -1,6 +1,7 @@
 #include "game/machines/MachineMultiPlay.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/MyExtension.h"
-#include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
 #include "game/machines/ExtraCardsGroup.h"
 #include "game/machines/MachineCtrl.h"
@@ -52,8 +52,6 @@ void MachineMultiPlay::Awake() {
     stateToken_ = eng::StateReport::Register("hands", [this] { return std::to_string(hands); });
 }
 
-void MachineMultiPlay::Start() { gameObject().SetLocalPosition({0, 0}); }
-
 void MachineMultiPlay::OnDestroy() {
     Unsubscribe();
     eng::StateReport::Remove(stateToken_);
@@ -73,23 +71,11 @@ void MachineMultiPlay::FindParts() {
     extraCardsGroup.clear();
     for (ExtraCardsGroup* frame : gameObject().GetComponentsInChildren<ExtraCardsGroup>(true))
         extraCardsGroup.emplace_back(frame);
-    payTable = gameObject().GetComponentInChildren<PayTable>(true);
+    FindTableParts();
     resultPanel = gameObject().GetComponentInChildren<MultiPlayResultPanel>(true);
-    txtBet = parts::CaptionOf(btnChooseBet);
 }
 
-PayTable* MachineMultiPlay::GetPayTable() { return payTable.get(); }
-
-void MachineMultiPlay::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
-
-std::vector<MyCard*> MachineMultiPlay::CardsInPlay() const { return Cards(cards); }
-
-std::vector<MyCard*> MachineMultiPlay::Cards(const Hand& hand) const {
-    std::vector<MyCard*> out;
-    for (const eng::Ref<MyCard>& card : hand)
-        if (card) out.push_back(card.get());
-    return out;
-}
+std::vector<MyCard*> MachineMultiPlay::CardsInPlay() const { return parts::CardsOf(cards); }
 
 void MachineMultiPlay::TotalBet(std::int64_t value) {
     totalBet = value;
@@ -222,18 +208,11 @@ void MachineMultiPlay::Deal() {
 }
 
 void MachineMultiPlay::CheckToDeal() {
-    MachineCtrl& ctrl = Ctrl();
-    GameData* data = GameData::instance.get();
     const std::int64_t cost = DealCost();
-    if (!data || data->TotalCoins() < cost) {
-        ctrl.OpenCoinPanel();
-        return;
-    }
-    ctrl.dealState = DealState::Deal;
-    listDealCards = ctrl.listBaseCards;
+    GameData* data = DataCovering(cost);
+    if (!data) return;
     parts::CountTo(txtWinCoins, 0);
-    ctrl.StartDeal();
-    StartCoroutine(DealAnim());
+    StartDealing(DealAnim());
     SetUnClickable();
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
     parts::ChargeDeal(*data, cost);
@@ -241,22 +220,14 @@ void MachineMultiPlay::CheckToDeal() {
 
 eng::Routine MachineMultiPlay::DealAnim() {
     ShowAllCards(false);
-    for (MyCard* card : CardsInPlay()) {
-        card->ResetCard(GetRandCardData(true), true);
-        co_await eng::WaitSeconds{kDealCardSeconds};
-    }
+    co_await parts::TurnUpInTurn(CardsInPlay(), [this] { return GetRandCardData(true); }, kDealCardSeconds);
     if (Ctrl().isSetResult) SetResultManual();
     DealOver();
     Ctrl().DealOver();
 }
 
 void MachineMultiPlay::DealOver() {
-    parts::SetDealButton(btnDeal, "DRAW");
-    if (payTable && !Win::CheckWin(CardsInPlay()).empty()) {
-        parts::PlayClip("dealWin");
-        if (Pay* row = payTable->OnCheckWin(Win::GetMaxWin(*payTable)); row && row->txtName)
-            parts::SetText(txtStateTip, row->txtName->text());
-    }
+    if (const std::string name = ShowDealtWin(); !name.empty()) parts::SetText(txtStateTip, name);
     Ctrl().dealState = DealState::WaitDraw;
 }
 
@@ -285,20 +256,17 @@ eng::Routine MachineMultiPlay::DrawAnim() {
 bool MachineMultiPlay::IsHeldPosition(std::size_t p) const { return cards[p] && cards[p]->IsHeld(); }
 
 void MachineMultiPlay::TurnDownCardsToDraw() {
-    for (MyCard* card : CardsInPlay())
-        if (!card->IsHeld()) card->ShowFace(false);
+    parts::TurnDownUnheld(CardsInPlay());
     for (const Hand& hand : listExtraCards)
-        for (MyCard* card : Cards(hand))
+        for (MyCard* card : parts::CardsOf(hand))
             if (!card->IsHeld()) ShowExtraCard(*card, false);
 }
 
 eng::Routine MachineMultiPlay::DrawMainHand() {
     const std::vector<MyCard*> mainHand = CardsInPlay();
-    for (MyCard* card : mainHand) {
-        if (card->IsHeld()) continue;
-        card->ResetCard(GetRandCardData(true), true);
-        co_await eng::WaitSeconds{kDrawCardSeconds};
-    }
+    std::vector<MyCard*> unheld;
+    std::copy_if(mainHand.begin(), mainHand.end(), std::back_inserter(unheld), [](MyCard* card) { return !card->IsHeld(); });
+    co_await parts::TurnUpInTurn(unheld, [this] { return GetRandCardData(true); }, kDrawCardSeconds);
     if (Ctrl().isSetResult) SetResultManual();
     if (const Win mainWin = CheckCardsWin(mainHand, false); mainWin.winType != WinType::NONE)
         parts::SetText(txtStateTip, MachineCtrl::GetPayStr(mainWin.winType));
@@ -329,7 +297,7 @@ eng::Routine MachineMultiPlay::DrawExtraHand(std::size_t j) {
         hand[p]->ResetCard(fill[p], true);
         co_await eng::NextFrame{};
     }
-    CheckCardsWin(Cards(hand), true);
+    CheckCardsWin(parts::CardsOf(hand), true);
 }
 
 std::array<CardPtr, MachineMultiPlay::kHandSize> MachineMultiPlay::FillExtraHand() {
@@ -349,16 +317,8 @@ void MachineMultiPlay::FillFree(std::array<CardPtr, kHandSize>& hand) {
 }
 
 CardPtr MachineMultiPlay::GetRandCardData(bool isFromSamePoker) {
-    if (isFromSamePoker) {
-        if (listDealCards.empty()) return nullptr;
-        const int count = static_cast<int>(listDealCards.size());
-        auto index = static_cast<std::size_t>(eng::Random::Range(0, count));
-        if (HasWildRank(*listDealCards[index]) && WildIsSetAside())
-            index = static_cast<std::size_t>(eng::Random::Range(0, count));
-        CardPtr card = listDealCards[index];
-        listDealCards.erase(listDealCards.begin() + static_cast<std::ptrdiff_t>(index));
-        return card;
-    }
+    if (isFromSamePoker)
+        return parts::TakeCard(listDealCards, [](const CardData& card) { return HasWildRank(card) && WildIsSetAside(); });
     const auto rank = static_cast<CardType>(eng::Random::Range(0, kRankCount));
     auto card = std::make_shared<const CardData>(rank, eng::Random::Range(0, kSuitCount));
     if (HasWildRank(*card) && !listDealCards.empty() && WildIsSetAside())
@@ -426,12 +386,7 @@ void MachineMultiPlay::DrawOver() {
     parts::PlayClip("multiPlayWin");
 }
 
-void MachineMultiPlay::SetResultManual() {
-    const MachineCtrl& ctrl = Ctrl();
-    const std::vector<MyCard*> mainHand = CardsInPlay();
-    for (std::size_t p = 0; p < mainHand.size(); ++p)
-        mainHand[p]->ResetCard(parts::ForcedCard(ctrl, static_cast<int>(p)), true);
-}
+void MachineMultiPlay::SetResultManual() { parts::ForceHand(Ctrl(), CardsInPlay()); }
 
 void MachineMultiPlay::SetUnClickable() {
     parts::SetClickable(btnChooseBet, false);
@@ -443,7 +398,7 @@ void MachineMultiPlay::SetUnClickable() {
 void MachineMultiPlay::ShowAllCards(bool isTrue) {
     for (MyCard* card : CardsInPlay()) card->ShowFace(isTrue);
     for (const Hand& hand : listExtraCards)
-        for (MyCard* card : Cards(hand)) {
+        for (MyCard* card : parts::CardsOf(hand)) {
             ShowExtraCard(*card, isTrue);
             card->IsHeld(false);
         }

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "engine/anim/Routine.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/services/StateReport.h"
 #include "game/cards/CardData.h"
 #include "game/cards/MyDelegate.h"
 #include "game/cards/Win.h"
-#include "game/machines/IMachine.h"
+#include "game/machines/TableMachine.h"
 
 namespace eng {
 class Button;
@@ -26,11 +25,9 @@ class MyCard;
 // hand is dealt and drawn from its own deck; the held cards are copied into
 // every extra hand, whose other places fill independently. Each hand is paid
 // on its own and the tally counts the round's wins by kind.
-class MachineMultiPlay : public eng::Component, public IMachine {
+class MachineMultiPlay : public TableMachine {
 public:
-    static constexpr int kHandSize = 5;
     static constexpr int kHandsAtOpen = 25;
-    static constexpr float kDealCardSeconds = 0.1f;
     static constexpr float kDrawCardSeconds = 0.15f;
     // One in this many wild cards that come up is set aside.
     static constexpr int kWildRedrawOdds = 3;
@@ -43,35 +40,26 @@ public:
     using Hand = std::array<eng::Ref<MyCard>, kHandSize>;
 
     int hands = kHandsAtOpen;
-    std::vector<CardPtr> listDealCards;
-    PlayMode playMode = PlayMode::MultiPlay;
     Hand cards;
     std::vector<Hand> listExtraCards;
     std::vector<eng::Ref<ExtraCardsGroup>> extraCardsGroup;
-    eng::Ref<PayTable> payTable;
     eng::Ref<MultiPlayResultPanel> resultPanel;
     eng::Ref<eng::SceneObject> LittleCards;
     eng::Ref<eng::Button> btnHands;
-    eng::Ref<eng::Button> btnChooseBet;
     eng::Ref<eng::Button> btnMaxBet;
-    eng::Ref<eng::Button> btnDeal;
     eng::Ref<eng::Text> txtTotalBet;
-    eng::Ref<eng::Text> txtWinCoins;
-    eng::Ref<eng::Text> txtStateTip;
-    eng::Ref<eng::Text> txtBet;  // inside btnChooseBet
     std::vector<Win> listTotalWin;
     std::vector<int> listHands{5, 10, 15, 25};
     std::int64_t totalBet = 0;
     int extraCardCol = 5;
+
+    MachineMultiPlay() : TableMachine(PlayMode::MultiPlay) {}
 
     std::int64_t TotalBet() const { return totalBet; }
     void TotalBet(std::int64_t value);
     // The round's cost: the chosen bet for every hand.
     std::int64_t DealCost() const;
 
-    PlayMode GetPlayMode() const override { return playMode; }
-    PayTable* GetPayTable() override;
-    void ShowMachine(bool isTrue) override;
     void ResetMachine(LevelScene level) override;
     void Deal() override;
     void UpdateUI() override;
@@ -104,7 +92,6 @@ public:
     static float GridScaleFor(int columns);
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -124,7 +111,6 @@ private:
     std::array<CardPtr, kHandSize> FillExtraHand();
     void FillFree(std::array<CardPtr, kHandSize>& hand);
     bool IsExtraHandShown(std::size_t j) const;
-    std::vector<MyCard*> Cards(const Hand& hand) const;
     eng::Color ColorOfNewWin(WinType winType) const;
     ExtraCardsGroup* FrameOf(const MyCard& card) const;
 

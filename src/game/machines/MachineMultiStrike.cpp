@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MyExtension.h"
-#include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
 #include "game/machines/MachineCtrl.h"
@@ -32,7 +31,7 @@ void MachineMultiStrike::Awake() {
 }
 
 void MachineMultiStrike::Start() {
-    gameObject().SetLocalPosition({0, 0});
+    TableMachine::Start();
     Fitting();
 }
 
@@ -45,8 +44,7 @@ void MachineMultiStrike::FindParts() {
     strikeCardsGroup.clear();
     for (StrikeCardsGroup* level : gameObject().GetComponentsInChildren<StrikeCardsGroup>(true))
         strikeCardsGroup.emplace_back(level);
-    payTable = gameObject().GetComponentInChildren<PayTable>(true);
-    txtBet = parts::CaptionOf(btnChooseBet);
+    FindTableParts();
     if (!CS) CS = gameObject().GetComponentInParent<eng::CanvasScaler>();
 }
 
@@ -64,16 +62,7 @@ void MachineMultiStrike::Fitting() {
     StrikeGroups->SetLocalScale(FitScale(StrikeGroupsSacle, reference, reference * pixelsPerUnit));
 }
 
-PayTable* MachineMultiStrike::GetPayTable() { return payTable.get(); }
-
-void MachineMultiStrike::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
-
-std::vector<MyCard*> MachineMultiStrike::CardsInPlay() const {
-    std::vector<MyCard*> hand;
-    for (const eng::Ref<MyCard>& card : curCards)
-        if (card) hand.push_back(card.get());
-    return hand;
-}
+std::vector<MyCard*> MachineMultiStrike::CardsInPlay() const { return parts::CardsOf(curCards); }
 
 std::int64_t MachineMultiStrike::DealCost() const { return Ctrl().CurBetCoins() * kLevels; }
 
@@ -152,20 +141,13 @@ void MachineMultiStrike::Deal() {
 }
 
 void MachineMultiStrike::CheckToDeal() {
-    MachineCtrl& ctrl = Ctrl();
-    GameData* data = GameData::instance.get();
     const bool newRound = curStrikeIndex == 0;
-    if (newRound && (!data || data->TotalCoins() < DealCost())) {
-        ctrl.OpenCoinPanel();
-        return;
-    }
+    GameData* data = newRound ? DataCovering(DealCost()) : nullptr;
+    if (newRound && !data) return;
     // The covers of a finished ladder go with the new round's reset, not 2 s into it.
     if (newRound) StopCoroutine(aroundOver_);
-    ctrl.dealState = DealState::Deal;
-    listDealCards = ctrl.listBaseCards;
     if (payTable) payTable->CloseAllwinMask();
-    ctrl.StartDeal();
-    StartCoroutine(DealAnim());
+    StartDealing(DealAnim());
     SetClickable(false);
     parts::SetClickable(btnMaxBet, false);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
@@ -217,26 +199,15 @@ eng::Routine MachineMultiStrike::FindFreePass(MyCard& card) {
 }
 
 void MachineMultiStrike::DealOver() {
-    parts::SetDealButton(btnDeal, "DRAW");
-    if (payTable && !Win::CheckWin(CardsInPlay()).empty()) {
-        parts::PlayClip("dealWin");
-        Pay* row = payTable->OnCheckWin(Win::GetMaxWin(*payTable));
-        if (StrikeCardsGroup* strike = LevelInPlay(); strike && row && row->txtName)
-            strike->DealWin(row->txtName->text());
-    }
+    if (const std::string name = ShowDealtWin(); !name.empty())
+        if (StrikeCardsGroup* strike = LevelInPlay()) strike->DealWin(name);
     Ctrl().dealState = DealState::WaitDraw;
 }
 
 eng::Routine MachineMultiStrike::DrawAnim() {
     Ctrl().dealState = DealState::Draw;
-    std::vector<MyCard*> replaced;
-    for (MyCard* card : CardsInPlay())
-        if (!card->IsHeld()) replaced.push_back(card);
-    for (MyCard* card : replaced) card->ShowFace(false);
-    for (MyCard* card : replaced) {
-        card->ResetCard(GetRandCardData(), true);
-        co_await eng::WaitSeconds{kDrawCardSeconds};
-    }
+    co_await parts::TurnUpInTurn(parts::TurnDownUnheld(CardsInPlay()), [this] { return GetRandCardData(); },
+                                 kDrawCardSeconds);
     StrikeCardsGroup* strike = LevelInPlay();
     if (!Win::CheckWin(CardsInPlay()).empty() && strike && strike->objWinAnim && AnimTool::instance)
         AnimTool::instance->LineMove(*strike->objWinAnim, {0, 0}, kWinSweepSeconds, 0);
@@ -263,8 +234,8 @@ void MachineMultiStrike::PayLevel(Win win) {
     isNextFree = false;
     winCoins += GetStrikeWinCoins(win);
     parts::CountTo(txtWinCoins, winCoins);
-    const Pay* row = payTable ? payTable->OnCheckWin(win) : nullptr;
-    const std::string name = row && row->txtName ? row->txtName->text() : MachineCtrl::GetPayStr(win.winType);
+    std::string name = LightWinRow(win);
+    if (name.empty()) name = MachineCtrl::GetPayStr(win.winType);
     if (StrikeCardsGroup* strike = LevelInPlay()) strike->DrawWin(name, win.winCoins);
     win.winCoins = GetStrikeWinCoins(win);
     if (curStrikeIndex == kLevels - 1) Ctrl().CheckBigWin(win, Ctrl().CurBetCoins());
@@ -332,23 +303,13 @@ void MachineMultiStrike::HideCovers() {
 }
 
 CardPtr MachineMultiStrike::GetRandCardData() {
-    if (listDealCards.empty()) return nullptr;
-    const int count = static_cast<int>(listDealCards.size());
-    auto index = static_cast<std::size_t>(eng::Random::Range(0, count));
     const CardType wild = Ctrl().wildType;
-    if (wild != CardType::None && listDealCards[index]->cardType == wild &&
-        eng::Random::Range(0, kWildRedrawOdds) == 1)
-        index = static_cast<std::size_t>(eng::Random::Range(0, count));
-    CardPtr card = listDealCards[index];
-    listDealCards.erase(listDealCards.begin() + static_cast<std::ptrdiff_t>(index));
-    return card;
+    return parts::TakeCard(listDealCards, [wild](const CardData& card) {
+        return wild != CardType::None && card.cardType == wild && eng::Random::Range(0, kWildRedrawOdds) == 1;
+    });
 }
 
-void MachineMultiStrike::SetResultManual() {
-    const MachineCtrl& ctrl = Ctrl();
-    const std::vector<MyCard*> hand = CardsInPlay();
-    for (std::size_t p = 0; p < hand.size(); ++p) hand[p]->ResetCard(parts::ForcedCard(ctrl, static_cast<int>(p)), true);
-}
+void MachineMultiStrike::SetResultManual() { parts::ForceHand(Ctrl(), CardsInPlay()); }
 
 void MachineMultiStrike::SetClickable(bool isTrue) {
     parts::SetClickable(btnChooseBet, isTrue);

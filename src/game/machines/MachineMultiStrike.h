@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/anim/Routine.h"
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/services/StateReport.h"
 #include "game/cards/CardData.h"
 #include "game/cards/MyDelegate.h"
-#include "game/machines/IMachine.h"
+#include "game/machines/TableMachine.h"
 
 namespace eng {
 class Button;
@@ -27,11 +26,9 @@ class Win;
 // deal. A win moves play up a level, and level n pays its win times 2^n; a
 // loss ends the round unless a free pass turned up while that level was
 // dealt. The round's winnings are credited when it ends.
-class MachineMultiStrike : public eng::Component, public IMachine {
+class MachineMultiStrike : public TableMachine {
 public:
-    static constexpr int kHandSize = 5;
     static constexpr int kLevels = 4;
-    static constexpr float kDealCardSeconds = 0.1f;
     static constexpr float kDrawCardSeconds = 0.1f;
     // Each dealt card finds the free pass with this chance in percent.
     static constexpr float kFreePassPercent = 2.5f;
@@ -45,8 +42,6 @@ public:
     static constexpr const char* kGameOver = "GAME OVER";
     static constexpr const char* kFreeLabel = "FREE";
 
-    PlayMode playMode = PlayMode::MultiStrike;
-    std::vector<CardPtr> listDealCards;
     std::vector<eng::Ref<StrikeCardsGroup>> strikeCardsGroup;  // bottom level first
     std::array<eng::Ref<MyCard>, kHandSize> curCards;
     int curStrikeIndex = 0;
@@ -55,27 +50,20 @@ public:
     eng::Ref<eng::SceneObject> objNextFreeAnim;
     eng::Ref<eng::SceneObject> StrikeGroups;
     float StrikeGroupsSacle = 1;
-    eng::Ref<PayTable> payTable;
     eng::Ref<eng::Button> btnPays;
-    eng::Ref<eng::Button> btnChooseBet;
     eng::Ref<eng::Button> btnMaxBet;
-    eng::Ref<eng::Button> btnDeal;
     eng::Ref<eng::Text> txtTotalBet;
-    eng::Ref<eng::Text> txtWinCoins;
-    eng::Ref<eng::Text> txtStateTip;  // inside the box that travels to the level in play
     eng::Ref<eng::CanvasScaler> CS;
-    eng::Ref<eng::Text> txtBet;  // inside btnChooseBet
+    // txtStateTip sits inside the box that travels to the level in play.
+
+    MachineMultiStrike() : TableMachine(PlayMode::MultiStrike) {}
 
     // The round's cost: the chosen bet for each of the four levels.
     std::int64_t DealCost() const;
 
-    PlayMode GetPlayMode() const override { return playMode; }
-    PayTable* GetPayTable() override;
-    void ShowMachine(bool isTrue) override;
     void ResetMachine(LevelScene level) override;
     void Deal() override;
     void UpdateUI() override;
-    void OnCardHeld(bool, int) override {}
     std::vector<MyCard*> CardsInPlay() const override;
 
     void CheckToDeal();

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/services/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MyExtension.h"
-#include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
 #include "game/machines/MachineCtrl.h"
@@ -31,26 +29,14 @@ MachineCtrl& Ctrl() { return *MachineCtrl::instance; }
 
 void MachineNormalPlay::Awake() { FindParts(); }
 
-void MachineNormalPlay::Start() { gameObject().SetLocalPosition({0, 0}); }
-
 void MachineNormalPlay::FindParts() {
     const std::vector<MyCard*> found = gameObject().GetComponentsInChildren<MyCard>(true);
     for (std::size_t i = 0; i < cards.size() && i < found.size(); ++i) cards[i] = found[i];
-    payTable = gameObject().GetComponentInChildren<PayTable>(true);
+    FindTableParts();
     txtBetId = machine_parts::CaptionOf(btnNextBetId);
-    txtBet = machine_parts::CaptionOf(btnChooseBet);
 }
 
-PayTable* MachineNormalPlay::GetPayTable() { return payTable.get(); }
-
-void MachineNormalPlay::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
-
-std::vector<MyCard*> MachineNormalPlay::CardsInPlay() const {
-    std::vector<MyCard*> hand;
-    for (const eng::Ref<MyCard>& card : cards)
-        if (card) hand.push_back(card.get());
-    return hand;
-}
+std::vector<MyCard*> MachineNormalPlay::CardsInPlay() const { return machine_parts::CardsOf(cards); }
 
 void MachineNormalPlay::ResetMachine(LevelScene level) {
     SetText(txtStateTip, "");
@@ -83,19 +69,12 @@ void MachineNormalPlay::Deal() {
 }
 
 void MachineNormalPlay::CheckToDeal() {
-    MachineCtrl& ctrl = Ctrl();
-    GameData* data = GameData::instance.get();
-    const std::int64_t cost = ctrl.CurBetCoins();
-    if (!data || data->TotalCoins() < cost) {
-        ctrl.OpenCoinPanel();
-        return;
-    }
-    ctrl.dealState = DealState::Deal;
-    listDealCards = ctrl.listBaseCards;
+    const std::int64_t cost = Ctrl().CurBetCoins();
+    GameData* data = DataCovering(cost);
+    if (!data) return;
     CountTo(txtWinCoins, 0);
     if (payTable) payTable->CloseAllwinMask();
-    ctrl.StartDeal();
-    StartCoroutine(DealAnim());
+    StartDealing(DealAnim());
     SetUnClickable();
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
     machine_parts::ChargeDeal(*data, cost);
@@ -103,10 +82,7 @@ void MachineNormalPlay::CheckToDeal() {
 
 eng::Routine MachineNormalPlay::DealAnim() {
     ShowAllCards(false);
-    for (MyCard* card : CardsInPlay()) {
-        card->ResetCard(GetRandCardData(), true);
-        co_await eng::WaitSeconds{kDealCardSeconds};
-    }
+    co_await machine_parts::TurnUpInTurn(CardsInPlay(), [this] { return GetRandCardData(); }, kDealCardSeconds);
     co_await eng::NextFrame{};
     if (Ctrl().isSetResult) SetResultManual();
     DealOver();
@@ -114,24 +90,14 @@ eng::Routine MachineNormalPlay::DealAnim() {
 }
 
 void MachineNormalPlay::DealOver() {
-    machine_parts::SetDealButton(btnDeal, "DRAW");
-    if (!Win::CheckWin(CardsInPlay()).empty() && payTable) {
-        PlayClip("dealWin");
-        ShowBestWin(Win::GetMaxWin(*payTable));
-    }
+    if (const std::string name = ShowDealtWin(); !name.empty()) SetText(txtStateTip, name);
     Ctrl().dealState = DealState::WaitDraw;
 }
 
 eng::Routine MachineNormalPlay::DrawAnim() {
     Ctrl().dealState = DealState::Draw;
-    std::vector<MyCard*> replaced;
-    for (MyCard* card : CardsInPlay())
-        if (!card->IsHeld()) replaced.push_back(card);
-    for (MyCard* card : replaced) card->ShowFace(false);
-    for (MyCard* card : replaced) {
-        card->ResetCard(GetRandCardData(), true);
-        co_await eng::WaitSeconds{kDrawCardSeconds};
-    }
+    co_await machine_parts::TurnUpInTurn(machine_parts::TurnDownUnheld(CardsInPlay()), [this] { return GetRandCardData(); },
+                                         kDrawCardSeconds);
     co_await eng::NextFrame{};
     if (Ctrl().isSetResult) SetResultManual();
     DrawOver();
@@ -160,7 +126,7 @@ void MachineNormalPlay::DrawOver() {
 }
 
 void MachineNormalPlay::ShowBestWin(const Win& win) {
-    if (Pay* row = payTable->OnCheckWin(win); row && row->txtName) SetText(txtStateTip, row->txtName->text());
+    if (const std::string name = LightWinRow(win); !name.empty()) SetText(txtStateTip, name);
 }
 
 void MachineNormalPlay::UpdateUI() {
@@ -172,13 +138,7 @@ void MachineNormalPlay::UpdateUI() {
     SetClickable(btnMaxBetId, !atMax);
 }
 
-CardPtr MachineNormalPlay::GetRandCardData() {
-    if (listDealCards.empty()) return nullptr;
-    const auto index = static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(listDealCards.size())));
-    CardPtr card = listDealCards[index];
-    listDealCards.erase(listDealCards.begin() + static_cast<std::ptrdiff_t>(index));
-    return card;
-}
+CardPtr MachineNormalPlay::GetRandCardData() { return machine_parts::TakeCard(listDealCards); }
 
 void MachineNormalPlay::SetUnClickable() {
     SetClickable(btnNextBetId, false);
@@ -191,8 +151,4 @@ void MachineNormalPlay::ShowAllCards(bool isTrue) {
     for (MyCard* card : CardsInPlay()) card->ShowFace(isTrue);
 }
 
-void MachineNormalPlay::SetResultManual() {
-    const std::vector<MyCard*> hand = CardsInPlay();
-    for (std::size_t i = 0; i < hand.size(); ++i)
-        hand[i]->ResetCard(machine_parts::ForcedCard(Ctrl(), static_cast<int>(i)), true);
-}
+void MachineNormalPlay::SetResultManual() { machine_parts::ForceHand(Ctrl(), CardsInPlay()); }

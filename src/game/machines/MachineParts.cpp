@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/machines/MachineCtrl.h"
+#include "game/machines/MyCard.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/GameData.h"
@@ -70,6 +71,42 @@ CardPtr ForcedCard(const MachineCtrl& ctrl, int position) {
 
 bool SameCard(const CardData& a, const CardData& b) {
     return a.cardType == b.cardType && a.cardTypeOf4 == b.cardTypeOf4;
+}
+
+void ForceHand(const MachineCtrl& ctrl, std::span<MyCard* const> hand) {
+    for (std::size_t p = 0; p < hand.size(); ++p) hand[p]->ResetCard(ForcedCard(ctrl, static_cast<int>(p)), true);
+}
+
+std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand) {
+    std::vector<MyCard*> cards;
+    for (const eng::Ref<MyCard>& card : hand)
+        if (card) cards.push_back(card.get());
+    return cards;
+}
+
+CardPtr TakeCard(std::vector<CardPtr>& deck, const std::function<bool(const CardData&)>& drawAgain) {
+    if (deck.empty()) return nullptr;
+    const int count = static_cast<int>(deck.size());
+    auto index = static_cast<std::size_t>(eng::Random::Range(0, count));
+    if (drawAgain && drawAgain(*deck[index])) index = static_cast<std::size_t>(eng::Random::Range(0, count));
+    CardPtr card = deck[index];
+    deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(index));
+    return card;
+}
+
+std::vector<MyCard*> TurnDownUnheld(std::span<MyCard* const> hand) {
+    std::vector<MyCard*> unheld;
+    for (MyCard* card : hand)
+        if (!card->IsHeld()) unheld.push_back(card);
+    for (MyCard* card : unheld) card->ShowFace(false);
+    return unheld;
+}
+
+eng::Routine TurnUpInTurn(std::vector<MyCard*> cards, std::function<CardPtr()> nextCard, float secondsApart) {
+    for (MyCard* card : cards) {
+        card->ResetCard(nextCard(), true);
+        co_await eng::WaitSeconds{secondsApart};
+    }
 }
 
 }  // namespace machine_parts

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/anim/Routine.h"
 #include "engine/core/Object.h"
 #include "game/cards/CardData.h"
 
@@ -12,6 +16,7 @@ class Text;
 }  // namespace eng
 class GameData;
 class MachineCtrl;
+class MyCard;
 
 // Small steps every machine takes the same way, so the machines read like
 // their rounds and a missing view part or service makes a step do nothing.
@@ -40,5 +45,17 @@ void ChargeDeal(GameData& data, std::int64_t cost);
 CardPtr ForcedCard(const MachineCtrl& ctrl, int position);
 // The same card (rank and suit), whether or not it is the same object.
 bool SameCard(const CardData& a, const CardData& b);
+// Every card of the hand gets the test tool's card for its position.
+void ForceHand(const MachineCtrl& ctrl, std::span<MyCard* const> hand);
+
+// The hand's cards that are there, in position order.
+std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand);
+// A card at random from the deck, taken out of it; one that drawAgain turns
+// down is replaced by one more pick, whatever that brings.
+CardPtr TakeCard(std::vector<CardPtr>& deck, const std::function<bool(const CardData&)>& drawAgain = {});
+// Turns the cards the player did not hold face down; returns them, to be replaced.
+std::vector<MyCard*> TurnDownUnheld(std::span<MyCard* const> hand);
+// Puts a new card face up on each in turn, secondsApart between them.
+eng::Routine TurnUpInTurn(std::vector<MyCard*> cards, std::function<CardPtr()> nextCard, float secondsApart);
 
 }  // namespace machine_parts

@@ -69,6 +69,19 @@ eng::Image& NewCardPicture(eng::SceneObject& parent, std::string name, eng::ui::
 
 }  // namespace
 
+std::vector<MyCard*> BuildHand(eng::SceneObject& parent, eng::Vec2 at, eng::Vec2 cardSize, float gap) {
+    constexpr int kCards = 5;
+    constexpr float kMiddle = (kCards - 1) / 2.0f;
+    eng::SceneObject& hand =
+        eng::ui::NewObject(parent, "hand", {.at = at, .size = {kCards * cardSize.x + (kCards - 1) * gap, cardSize.y}});
+    std::vector<MyCard*> cards;
+    for (int i = 0; i < kCards; ++i) {
+        const float x = (static_cast<float>(i) - kMiddle) * (cardSize.x + gap);
+        cards.push_back(&BuildCard(hand, "cards_" + std::to_string(i), {.at = {x, 0}, .size = cardSize}));
+    }
+    return cards;
+}
+
 MyCard& BuildCard(eng::SceneObject& parent, std::string name, eng::ui::Place place, CardOptions options) {
     const Proportions& p = options.look == CardLook::Small ? kSmall : kMain;
     const Vec2 size = place.size;

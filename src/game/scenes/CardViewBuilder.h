@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/ui/UiBuild.h"
 
@@ -26,5 +27,7 @@ struct CardOptions {
 
 // The card starts face down. place.size is the card's size; every part scales with it.
 MyCard& BuildCard(eng::SceneObject& parent, std::string name, eng::ui::Place place, CardOptions options = {});
+// A row of five main cards, cards_0 to cards_4 left to right, in an object named hand centred at `at`.
+std::vector<MyCard*> BuildHand(eng::SceneObject& parent, eng::Vec2 at, eng::Vec2 cardSize, float gap);
 
 }  // namespace card_view

@@ -12,7 +12,6 @@
 #include "game/art/Palette.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/PayTable.h"
-#include "game/machines/CreditsMeter.h"
 #include "game/machines/ExtraCardsGroup.h"
 #include "game/machines/MachineMultiPlay.h"
 #include "game/machines/MultiPlayResult.h"
@@ -27,7 +26,7 @@ namespace {
 namespace names = art::names;
 namespace palette = art::palette;
 using eng::Vec2;
-using table_controls::NewTableButton;
+using table_controls::Bold;
 
 constexpr int kExtraHands = 24;
 constexpr int kTallyRows = 13;  // as many kinds of win as the longest pay table
@@ -59,22 +58,13 @@ constexpr Vec2 kCardSize{130, 182};
 constexpr float kCardGap = 10;
 constexpr float kCardsY = -96;
 constexpr eng::ui::Place kStateTip{.at = {0, -250}, .size = {680, 60}};
-constexpr Vec2 kMeterSize{226, table_controls::kMeterHeight};
+constexpr float kMeterWidth = 226;
 constexpr float kMeterGap = 10;
 constexpr float kButtonGap = 7;
 constexpr eng::ui::Place kPayPanel{.at = {0, 40}, .size = {690, 860}};
 
-eng::ui::TextOptions Bold(float size, eng::Color color, eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
-    return {.size = size, .color = color, .alignment = alignment, .style = eng::FontStyle::Bold, .bestFit = true};
-}
-
 void BuildMainHand(MachineMultiPlay& machine) {
-    eng::SceneObject& hand = eng::ui::NewObject(
-        machine.gameObject(), "hand", {.at = {0, kCardsY}, .size = {5 * kCardSize.x + 4 * kCardGap, kCardSize.y}});
-    for (int i = 0; i < MachineMultiPlay::kHandSize; ++i) {
-        const float x = (static_cast<float>(i) - 2) * (kCardSize.x + kCardGap);
-        card_view::BuildCard(hand, "cards_" + std::to_string(i), {.at = {x, 0}, .size = kCardSize});
-    }
+    card_view::BuildHand(machine.gameObject(), {0, kCardsY}, kCardSize, kCardGap);
 }
 
 void Place(eng::SceneObject& part, const SmallCardPart& share) {
@@ -169,38 +159,28 @@ void BuildTexts(MachineMultiPlay& machine) {
     eng::SceneObject& root = machine.gameObject();
     machine.txtStateTip = eng::ui::NewText(root, "txtStateTip", "", kStateTip, Bold(46, MyColor::yellow));
     machine.txtStateTip->SetOutline(palette::kBlack, 2);
-    const std::array<float, 3> widths{kMeterSize.x, kMeterSize.x, kMeterSize.x};
-    const std::vector<float> x = table_controls::RowCentres(widths, kMeterGap);
-    const auto place = [&x](std::size_t i) { return eng::ui::Place{.at = {x[i], table_controls::kMetersY}, .size = kMeterSize}; };
-    machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", place(0), "WIN");
-    machine.txtTotalBet = table_controls::NewMeter(root, "totalBetMeter", "txtTotalBet", place(1), "TOTAL BET");
-    table_controls::NewMeter(root, "creditsMeter", "txtCredits", place(2), "CREDITS").gameObject().AddComponent<CreditsMeter>();
+    const std::vector<eng::ui::Place> meters = table_controls::MeterRow(3, kMeterWidth, kMeterGap);
+    machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", meters[0], "WIN");
+    machine.txtTotalBet = table_controls::NewMeter(root, "totalBetMeter", "txtTotalBet", meters[1], "TOTAL BET");
+    table_controls::NewCreditsMeter(root, meters[2]);
 }
 
 // PAYS, HANDS, the chosen bet, MAX BET and the wider DEAL/DRAW, left to right.
 eng::Button& BuildButtons(MachineMultiPlay& machine) {
+    using namespace table_controls;
     eng::SceneObject& root = machine.gameObject();
     const std::array<float, 5> widths{110, 136, 130, 130, 170};
-    const std::vector<float> x = table_controls::RowCentres(widths, kButtonGap);
-    const auto place = [&](std::size_t i) {
-        return eng::ui::Place{.at = {x[i], table_controls::kButtonsY}, .size = {widths[i], table_controls::kButtonHeight}};
-    };
-    eng::Button& pays = NewTableButton(root, "btnPays", place(0), names::kButtonBlue, palette::kRoyal, "PAYS");
-    machine.btnHands = NewTableButton(root, "btnHands", place(1), names::kButtonBlue, palette::kRoyal, "HANDS 25");
+    const std::vector<eng::ui::Place> places = ButtonRow(widths, kButtonGap);
+    eng::Button& pays = NewPaysButton(root, places[0]);
+    machine.btnHands = NewTableButton(root, "btnHands", places[1], names::kButtonBlue, palette::kRoyal, "HANDS 25");
     eng::Ref<MachineMultiPlay> self(machine);
     machine.btnHands->onClick.Add([self] {
         if (self) self->OnBtnHands(-1);
     });
-    machine.btnChooseBet = NewTableButton(root, "btnChooseBet", place(2), names::kButtonGreen, palette::kFeltLight, "100");
-    machine.btnMaxBet = NewTableButton(root, "btnMaxBet", place(3), names::kButtonRed, palette::kBackRed, "MAX BET");
-    machine.btnDeal = NewTableButton(root, "btnDeal", place(4), names::kButtonGold, palette::kGold, "DEAL");
+    machine.btnChooseBet = NewChooseBetButton(root, places[2]);
+    machine.btnMaxBet = NewMaxBetButton(root, "btnMaxBet", places[3]);
+    machine.btnDeal = NewDealButton(root, places[4]);
     return pays;
-}
-
-void BindPays(eng::Button& pays, PayTable& table) {
-    pays.onClick.Add([ref = eng::Ref<PayTable>(table)] {
-        if (ref) ref->ShowPanel(true);
-    });
 }
 
 }  // namespace
@@ -214,5 +194,5 @@ void BuildMultiPlay(eng::SceneObject& machineCtrl) {
     BuildTexts(machine);
     eng::Button& pays = BuildButtons(machine);
     // Last, so the open panel lies over the whole machine.
-    BindPays(pays, BuildPayTable(root, kPayPanel, PayTableLook::Panel));
+    table_controls::OpensPayTable(pays, BuildPayTable(root, kPayPanel, PayTableLook::Panel));
 }

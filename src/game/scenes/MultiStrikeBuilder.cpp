@@ -12,7 +12,6 @@
 #include "game/art/Palette.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/PayTable.h"
-#include "game/machines/CreditsMeter.h"
 #include "game/machines/MachineMultiStrike.h"
 #include "game/machines/MyCard.h"
 #include "game/machines/StrikeCardsGroup.h"
@@ -25,7 +24,7 @@ namespace {
 namespace names = art::names;
 namespace palette = art::palette;
 using eng::Vec2;
-using table_controls::NewTableButton;
+using table_controls::Bold;
 
 // Four levels of one row each, the bottom one played first, below the lobby's back button.
 constexpr eng::ui::Place kStrikeGroups{.at = {0, 131}, .size = {704, 842}};
@@ -40,29 +39,18 @@ constexpr float kCardsY = -8;
 constexpr float kTextsY = -91;
 constexpr Vec2 kTextSize{280, 24};
 
-constexpr Vec2 kMeterSize{226, table_controls::kMeterHeight};
+constexpr float kMeterWidth = 226;
 constexpr float kMeterGap = 10;
 constexpr float kButtonGap = 12;
 constexpr eng::ui::Place kStateTipBox{.size = {380, 84}};
 constexpr eng::ui::Place kFreePass{.size = {120, 56}};
 constexpr eng::ui::Place kPayPanel{.at = {0, 40}, .size = {690, 860}};
 
-eng::ui::TextOptions Bold(float size, eng::Color color) {
-    return {.size = size, .color = color, .style = eng::FontStyle::Bold, .bestFit = true};
-}
-
 eng::SceneObject& NewCover(eng::SceneObject& level, std::string name, eng::Color color) {
     return eng::ui::NewImage(level, std::move(name), {.size = kLevelSize}, {.color = color}).gameObject();
 }
 
-void BuildCards(eng::SceneObject& level) {
-    eng::SceneObject& hand =
-        eng::ui::NewObject(level, "hand", {.at = {kCardsX, kCardsY}, .size = {5 * kCardSize.x + 4 * kCardGap, kCardSize.y}});
-    for (int i = 0; i < StrikeCardsGroup::kHandSize; ++i) {
-        const float x = (static_cast<float>(i) - 2) * (kCardSize.x + kCardGap);
-        card_view::BuildCard(hand, "cards_" + std::to_string(i), {.at = {x, 0}, .size = kCardSize});
-    }
-}
+void BuildCards(eng::SceneObject& level) { card_view::BuildHand(level, {kCardsX, kCardsY}, kCardSize, kCardGap); }
 
 // Drawn in this order: the in-play glow, the cards, the sweep, the covers
 // (which take the touches of levels not in play), then the texts over all.
@@ -117,26 +105,22 @@ void BuildMarkers(MachineMultiStrike& machine) {
 
 void BuildMeters(MachineMultiStrike& machine) {
     eng::SceneObject& root = machine.gameObject();
-    const std::array<float, 3> widths{kMeterSize.x, kMeterSize.x, kMeterSize.x};
-    const std::vector<float> x = table_controls::RowCentres(widths, kMeterGap);
-    const auto place = [&x](std::size_t i) { return eng::ui::Place{.at = {x[i], table_controls::kMetersY}, .size = kMeterSize}; };
-    machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", place(0), "WIN");
-    machine.txtTotalBet = table_controls::NewMeter(root, "totalBetMeter", "txtTotalBet", place(1), "TOTAL BET");
-    table_controls::NewMeter(root, "creditsMeter", "txtCredits", place(2), "CREDITS").gameObject().AddComponent<CreditsMeter>();
+    const std::vector<eng::ui::Place> meters = table_controls::MeterRow(3, kMeterWidth, kMeterGap);
+    machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", meters[0], "WIN");
+    machine.txtTotalBet = table_controls::NewMeter(root, "totalBetMeter", "txtTotalBet", meters[1], "TOTAL BET");
+    table_controls::NewCreditsMeter(root, meters[2]);
 }
 
 // PAYS, the chosen bet, MAX BET and the wider DEAL/DRAW, left to right.
 void BuildButtons(MachineMultiStrike& machine) {
+    using namespace table_controls;
     eng::SceneObject& root = machine.gameObject();
     const std::array<float, 4> widths{140, 150, 150, 220};
-    const std::vector<float> x = table_controls::RowCentres(widths, kButtonGap);
-    const auto place = [&](std::size_t i) {
-        return eng::ui::Place{.at = {x[i], table_controls::kButtonsY}, .size = {widths[i], table_controls::kButtonHeight}};
-    };
-    machine.btnPays = NewTableButton(root, "btnPays", place(0), names::kButtonBlue, palette::kRoyal, "PAYS");
-    machine.btnChooseBet = NewTableButton(root, "btnChooseBet", place(1), names::kButtonGreen, palette::kFeltLight, "100");
-    machine.btnMaxBet = NewTableButton(root, "btnMaxBet", place(2), names::kButtonRed, palette::kBackRed, "MAX BET");
-    machine.btnDeal = NewTableButton(root, "btnDeal", place(3), names::kButtonGold, palette::kGold, "DEAL");
+    const std::vector<eng::ui::Place> places = ButtonRow(widths, kButtonGap);
+    machine.btnPays = NewPaysButton(root, places[0]);
+    machine.btnChooseBet = NewChooseBetButton(root, places[1]);
+    machine.btnMaxBet = NewMaxBetButton(root, "btnMaxBet", places[2]);
+    machine.btnDeal = NewDealButton(root, places[3]);
 }
 
 }  // namespace
@@ -149,8 +133,5 @@ void BuildMultiStrike(eng::SceneObject& machineCtrl) {
     BuildMeters(machine);
     BuildButtons(machine);
     // Last, so the open panel lies over the whole machine.
-    PayTable& table = BuildPayTable(root, kPayPanel, PayTableLook::Panel);
-    machine.btnPays->onClick.Add([ref = eng::Ref<PayTable>(table)] {
-        if (ref) ref->ShowPanel(true);
-    });
+    table_controls::OpensPayTable(*machine.btnPays, BuildPayTable(root, kPayPanel, PayTableLook::Panel));
 }

@@ -6,12 +6,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/cards/MyColor.h"
-#include "game/machines/CreditsMeter.h"
 #include "game/machines/MachineNormalPlay.h"
 #include "game/machines/MyCard.h"
 #include "game/scenes/CardViewBuilder.h"
@@ -37,43 +35,29 @@ constexpr float kDealButton = 220;
 
 // BET n, the chosen bet, MAX BET and the wider DEAL/DRAW, left to right.
 void BuildButtons(MachineNormalPlay& machine) {
-    using table_controls::NewTableButton;
+    using namespace table_controls;
     eng::SceneObject& root = machine.gameObject();
     constexpr std::array<float, 4> widths{kSmallButton, kSmallButton, kSmallButton, kDealButton};
-    const std::vector<float> x = table_controls::RowCentres(widths, kGap);
-    const auto place = [&](std::size_t i) {
-        return eng::ui::Place{.at = {x[i], table_controls::kButtonsY}, .size = {widths[i], table_controls::kButtonHeight}};
-    };
-    machine.btnNextBetId = NewTableButton(root, "btnNextBetId", place(0), names::kButtonBlue, palette::kRoyal, "BET 1");
-    machine.btnChooseBet = NewTableButton(root, "btnChooseBet", place(1), names::kButtonGreen, palette::kFeltLight, "100");
-    machine.btnMaxBetId = NewTableButton(root, "btnMaxBetId", place(2), names::kButtonRed, palette::kBackRed, "MAX BET");
-    machine.btnDeal = NewTableButton(root, "btnDeal", place(3), names::kButtonGold, palette::kGold, "DEAL");
+    const std::vector<eng::ui::Place> places = ButtonRow(widths, kGap);
+    machine.btnNextBetId = NewTableButton(root, "btnNextBetId", places[0], names::kButtonBlue, palette::kRoyal, "BET 1");
+    machine.btnChooseBet = NewChooseBetButton(root, places[1]);
+    machine.btnMaxBetId = NewMaxBetButton(root, "btnMaxBetId", places[2]);
+    machine.btnDeal = NewDealButton(root, places[3]);
 }
 
 void BuildCards(MachineNormalPlay& machine) {
-    eng::SceneObject& hand = eng::ui::NewObject(machine.gameObject(), "hand",
-                                                {.at = {0, kCardsY}, .size = {5 * kCardSize.x + 4 * kCardGap, kCardSize.y}});
-    for (int i = 0; i < MachineNormalPlay::kHandSize; ++i) {
-        const float x = (static_cast<float>(i) - 2) * (kCardSize.x + kCardGap);
-        machine.cards[static_cast<std::size_t>(i)] =
-            card_view::BuildCard(hand, "cards_" + std::to_string(i), {.at = {x, 0}, .size = kCardSize});
-    }
+    const std::vector<MyCard*> hand = card_view::BuildHand(machine.gameObject(), {0, kCardsY}, kCardSize, kCardGap);
+    for (std::size_t i = 0; i < machine.cards.size(); ++i) machine.cards[i] = hand[i];
 }
 
 void BuildTexts(MachineNormalPlay& machine) {
     eng::SceneObject& root = machine.gameObject();
-    machine.txtStateTip = eng::ui::NewText(root, "txtStateTip", "", kStateTip,
-                                           {.size = 48, .color = MyColor::yellow, .style = eng::FontStyle::Bold,
-                                            .bestFit = true});
+    machine.txtStateTip =
+        eng::ui::NewText(root, "txtStateTip", "", kStateTip, table_controls::Bold(48, MyColor::yellow));
     machine.txtStateTip->SetOutline(palette::kBlack, 2);
-    const float meterX = (kMeterWidth + kGap) / 2;
-    const auto place = [](float x) {
-        return eng::ui::Place{.at = {x, table_controls::kMetersY}, .size = {kMeterWidth, table_controls::kMeterHeight}};
-    };
-    machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", place(-meterX), "WIN");
-    table_controls::NewMeter(root, "creditsMeter", "txtCredits", place(meterX), "CREDITS")
-        .gameObject()
-        .AddComponent<CreditsMeter>();
+    const std::vector<eng::ui::Place> meters = table_controls::MeterRow(2, kMeterWidth, kGap);
+    machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", meters[0], "WIN");
+    table_controls::NewCreditsMeter(root, meters[1]);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/scenes/TableControls.h"
 
+#include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,8 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/cards/MyColor.h"
+#include "game/cards/PayTable.h"
+#include "game/machines/CreditsMeter.h"
 #include "game/scenes/SpriteOrColour.h"
 
 namespace table_controls {
@@ -25,6 +29,10 @@ constexpr int kFramePixels = 48;
 constexpr float kFrameBorder = 14;
 }  // namespace
 
+eng::ui::TextOptions Bold(float size, eng::Color color, eng::TextAnchor alignment) {
+    return {.size = size, .color = color, .alignment = alignment, .style = eng::FontStyle::Bold, .bestFit = true};
+}
+
 eng::Button& NewTableButton(eng::SceneObject& parent, std::string name, eng::ui::Place place, const char* sprite,
                             eng::Color fallback, std::string caption) {
     eng::Button& button = eng::ui::NewButton(
@@ -33,6 +41,36 @@ eng::Button& NewTableButton(eng::SceneObject& parent, std::string name, eng::ui:
     if (eng::SceneObject* text = button.gameObject().Find("Text"))
         text->GetComponent<eng::Text>()->SetShadow(palette::kShadow);
     return button;
+}
+
+eng::Button& NewChooseBetButton(eng::SceneObject& parent, eng::ui::Place place) {
+    return NewTableButton(parent, "btnChooseBet", place, art::names::kButtonGreen, palette::kFeltLight, "100");
+}
+
+eng::Button& NewMaxBetButton(eng::SceneObject& parent, std::string name, eng::ui::Place place) {
+    return NewTableButton(parent, std::move(name), place, art::names::kButtonRed, palette::kBackRed, "MAX BET");
+}
+
+eng::Button& NewDealButton(eng::SceneObject& parent, eng::ui::Place place) {
+    return NewTableButton(parent, "btnDeal", place, art::names::kButtonGold, palette::kGold, "DEAL");
+}
+
+eng::Button& NewPaysButton(eng::SceneObject& parent, eng::ui::Place place) {
+    return NewTableButton(parent, "btnPays", place, art::names::kButtonBlue, palette::kRoyal, "PAYS");
+}
+
+void OpensPayTable(eng::Button& pays, PayTable& table) {
+    pays.onClick.Add([ref = eng::Ref<PayTable>(table)] {
+        if (ref) ref->ShowPanel(true);
+    });
+}
+
+std::vector<eng::ui::Place> ButtonRow(std::span<const float> widths, float gap) {
+    const std::vector<float> x = RowCentres(widths, gap);
+    std::vector<eng::ui::Place> places;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        places.push_back({.at = {x[i], kButtonsY}, .size = {widths[i], kButtonHeight}});
+    return places;
 }
 
 eng::Text& NewMeter(eng::SceneObject& parent, std::string plate, std::string value, eng::ui::Place place,
@@ -47,6 +85,17 @@ eng::Text& NewMeter(eng::SceneObject& parent, std::string plate, std::string val
     return eng::ui::NewText(back, std::move(value), "0", {.at = {0, -half * 0.29f}, .size = {width, half}},
                             {.size = kMeterValueSize, .color = MyColor::yellow, .style = eng::FontStyle::Bold,
                              .bestFit = true});
+}
+
+void NewCreditsMeter(eng::SceneObject& parent, eng::ui::Place place) {
+    NewMeter(parent, "creditsMeter", "txtCredits", place, "CREDITS").gameObject().AddComponent<CreditsMeter>();
+}
+
+std::vector<eng::ui::Place> MeterRow(int count, float width, float gap) {
+    const std::vector<float> widths(static_cast<std::size_t>(std::max(count, 0)), width);
+    std::vector<eng::ui::Place> places;
+    for (float x : RowCentres(widths, gap)) places.push_back({.at = {x, kMetersY}, .size = {width, kMeterHeight}});
+    return places;
 }
 
 eng::SpritePtr FrameSprite() {

@@ -12,6 +12,7 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace eng
+class PayTable;
 
 // The controls along the foot of the table that every machine shows the
 // same way: the glossy buttons of the bottom row and the dark meters with a
@@ -23,12 +24,28 @@ inline constexpr float kButtonHeight = 104;
 inline constexpr float kMetersY = -370;
 inline constexpr float kMeterHeight = 96;
 
+// Bold text that shrinks to fit its box.
+eng::ui::TextOptions Bold(float size, eng::Color color, eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+
 // A button with its caption in bold white, shrinking to fit.
 eng::Button& NewTableButton(eng::SceneObject& parent, std::string name, eng::ui::Place place, const char* sprite,
                             eng::Color fallback, std::string caption);
+// The buttons every machine has, each in its own colour.
+eng::Button& NewChooseBetButton(eng::SceneObject& parent, eng::ui::Place place);
+eng::Button& NewMaxBetButton(eng::SceneObject& parent, std::string name, eng::ui::Place place);
+eng::Button& NewDealButton(eng::SceneObject& parent, eng::ui::Place place);
+// The PAYS button of the multi modes, opening the pay table panel.
+eng::Button& NewPaysButton(eng::SceneObject& parent, eng::ui::Place place);
+void OpensPayTable(eng::Button& pays, PayTable& table);
+// The places of the bottom row of buttons of these widths, left to right.
+std::vector<eng::ui::Place> ButtonRow(std::span<const float> widths, float gap);
 // A plate named `plate` with its caption above the value text named `value`; returns the value.
 eng::Text& NewMeter(eng::SceneObject& parent, std::string plate, std::string value, eng::ui::Place place,
                     const std::string& caption);
+// The player's coins, kept up to date by a CreditsMeter.
+void NewCreditsMeter(eng::SceneObject& parent, eng::ui::Place place);
+// The places of a row of meters of one width, left to right.
+std::vector<eng::ui::Place> MeterRow(int count, float width, float gap);
 // A white rounded frame, clear inside, for a colour to tint: a winning hand's
 // frame, the glow round the strike level in play. Made on first use.
 eng::SpritePtr FrameSprite();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
+#include "game/lobby/TipPanel.h"
 #include "game/machines/TableFixture.h"
 
 namespace {
@@ -103,6 +105,30 @@ TEST_F(Controller, ABigWinIsFiveTimesTheReferenceOrMore) {
     ctrl->CheckBigWin(win, 100);
     EXPECT_TRUE(winPanel.activeSelf());
     EXPECT_EQ(TextOf("txtWinTip"), "FULL HOUSE");
+}
+
+// Where an object's rect lies in canvas units, scale included.
+eng::Rect CanvasRect(const eng::SceneObject& object) {
+    const eng::Rect local = object.localRect();
+    const eng::Vec2 a = object.localToWorld().Apply({local.x, local.y});
+    const eng::Vec2 b = object.localToWorld().Apply({local.xMax(), local.yMax()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+TEST_F(Controller, TheLongestBigWinTitleStaysInsideThePanelWhenGrown) {
+    Open();
+    Win win;
+    win.winType = WinType::JACKS_OR_BETTER;
+    win.winCoins = 500;
+    ctrl->CheckBigWin(win, 100);
+    RunSeconds(0.5);  // the title has grown and not yet settled
+    eng::SceneObject& title = Object("winPanel/txtWinTip");
+    ASSERT_NEAR(title.localScale().x, TipPanel::kTitleGrowScale, 0.05f);
+    const eng::Rect panel = CanvasRect(Object("winPanel"));
+    const eng::Rect grown = CanvasRect(title);
+    EXPECT_GE(grown.x, panel.x);
+    EXPECT_LE(grown.xMax(), panel.xMax());
+    EXPECT_LE(grown.yMax(), panel.yMax());
 }
 
 TEST_F(Controller, TheDriverSeesTheTableState) {

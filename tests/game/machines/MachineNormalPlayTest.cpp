@@ -31,7 +31,7 @@ protected:
         return -1;
     }
 
-    Pay& Row(int i) { return *Object("pays_" + std::to_string(i)).GetComponent<Pay>(); }
+    Pay& Row(int i) { return *Object("MachineNormalPlay/pays_" + std::to_string(i)).GetComponent<Pay>(); }
 };
 
 TEST_F(NormalPlayRound, DealTakesTheCostAndGrantsOneDealOfExperience) {
@@ -124,7 +124,7 @@ TEST_F(NormalPlayRound, OnlyTheBestWinIsPaidAndShown) {
     Force(C::_5, C::_5, C::_5, C::_9, C::_9);
     DrawAndWait();
     EXPECT_EQ(data->TotalCoins(), coins - 100 + 900);  // full house, not also three of a kind and two pair
-    EXPECT_EQ(TextOf("txtStateTip"), "FULL HOUSE");
+    EXPECT_EQ(TextOf("MachineNormalPlay/txtStateTip"), "FULL HOUSE");
     RunSeconds(1);
     EXPECT_EQ(machine->txtWinCoins->text(), "900");
     EXPECT_TRUE(Row(3).winMask->activeSelf());
@@ -135,14 +135,14 @@ TEST_F(NormalPlayRound, OnlyTheBestWinIsPaidAndShown) {
 TEST_F(NormalPlayRound, ADealtWinIsNamedButPaidOnlyIfItStandsAfterTheDraw) {
     Force(C::_J, C::_J, C::_5, C::_8, C::_K);
     DealAndWait();
-    EXPECT_EQ(TextOf("txtStateTip"), "JACKS OR BETTER");
+    EXPECT_EQ(TextOf("MachineNormalPlay/txtStateTip"), "JACKS OR BETTER");
     EXPECT_TRUE(Row(8).winMask->activeSelf());
     EXPECT_EQ(ClipCount("dealWin"), 1);
     EXPECT_EQ(data->TotalCoins(), 19900);
 
     Force(C::_2, C::_5, C::_8, C::_10, C::_K);
     DrawAndWait();
-    EXPECT_EQ(TextOf("txtStateTip"), "GAME OVER");
+    EXPECT_EQ(TextOf("MachineNormalPlay/txtStateTip"), "GAME OVER");
     EXPECT_FALSE(Row(8).winMask->activeSelf());
     EXPECT_EQ(data->TotalCoins(), 19900);
 }
@@ -151,26 +151,26 @@ TEST_F(NormalPlayRound, TheForcedFlushPutsEveryCardInSuitOne) {
     Force(C::_A, C::_K, C::_Q, C::_J, C::_10, true);
     DealAndWait();
     EXPECT_EQ(Hand(), "Ah Kh Qh Jh Th");
-    EXPECT_EQ(TextOf("txtStateTip"), "ROYAL FLUSH");
+    EXPECT_EQ(TextOf("MachineNormalPlay/txtStateTip"), "ROYAL FLUSH");
 }
 
 TEST_F(NormalPlayRound, OnlyDealDrawIsOpenWhileWaitingForTheDraw) {
-    const std::vector<std::string> others{"btnNextBetId", "btnChooseBet", "btnMaxBetId"};
+    const std::vector<std::string> others{"btnNextBetId", "MachineNormalPlay/btnChooseBet", "btnMaxBetId"};
     ctrl->OnBtnDeal();
     for (const auto& name : others) EXPECT_FALSE(Interactable(name)) << name;
-    EXPECT_FALSE(Interactable("btnDeal"));
+    EXPECT_FALSE(Interactable("MachineNormalPlay/btnDeal"));
     RunSeconds(0.6);
     for (const auto& name : others) EXPECT_FALSE(Interactable(name)) << name;
-    EXPECT_TRUE(Interactable("btnDeal"));
-    EXPECT_EQ(TextOf("btnDeal"), "DRAW");
+    EXPECT_TRUE(Interactable("MachineNormalPlay/btnDeal"));
+    EXPECT_EQ(TextOf("MachineNormalPlay/btnDeal"), "DRAW");
     DrawAndWait();
     for (const auto& name : others) EXPECT_TRUE(Interactable(name)) << name;
-    EXPECT_EQ(TextOf("btnDeal"), "DEAL");
+    EXPECT_EQ(TextOf("MachineNormalPlay/btnDeal"), "DEAL");
 }
 
 TEST_F(NormalPlayRound, MaxMultiplierButtonClosesAtFiveWithTheTopBet) {
     EXPECT_EQ(TextOf("btnNextBetId"), "BET 1");
-    EXPECT_EQ(TextOf("btnChooseBet"), "100");
+    EXPECT_EQ(TextOf("MachineNormalPlay/btnChooseBet"), "100");
     EXPECT_TRUE(Interactable("btnMaxBetId"));
     ctrl->OnBtnMaxBetId();
     EXPECT_EQ(TextOf("btnNextBetId"), "BET 5");
@@ -191,25 +191,25 @@ TEST_F(NormalPlayRound, TheMultiplierPricesTheRoundAndItsWin) {
 // ---- input as players give it
 
 TEST_F(NormalPlayRound, TapsDealHoldAndDraw) {
-    TapOn("btnDeal");
+    TapOn("MachineNormalPlay/btnDeal");
     RunSeconds(0.6);
-    TapOn("cards_1");
-    TapOn("cards_4");
+    TapOn("MachineNormalPlay/cards_1");
+    TapOn("MachineNormalPlay/cards_4");
     EXPECT_EQ(Held(), "0 1 0 0 1");
-    TapOn("cards_4");
+    TapOn("MachineNormalPlay/cards_4");
     EXPECT_EQ(Held(), "0 1 0 0 0");
-    TapOn("btnDeal");
+    TapOn("MachineNormalPlay/btnDeal");
     EXPECT_EQ(ctrl->dealState, DealState::Draw);
 }
 
 TEST_F(NormalPlayRound, APressedPointerSlidingOverCardsHoldsThemAndHoverDoesNothing) {
     DealAndWait();
-    MoveTo(eng::RectCenterInCanvas(Object("cards_0")));
-    MoveTo(eng::RectCenterInCanvas(Object("cards_1")));
+    MoveTo(eng::RectCenterInCanvas(Object("MachineNormalPlay/cards_0")));
+    MoveTo(eng::RectCenterInCanvas(Object("MachineNormalPlay/cards_1")));
     EXPECT_EQ(Held(), "0 0 0 0 0");
-    Press(eng::RectCenterInCanvas(Object("cards_2")));
-    MoveTo(eng::RectCenterInCanvas(Object("cards_3")));
-    Release(eng::RectCenterInCanvas(Object("cards_3")));
+    Press(eng::RectCenterInCanvas(Object("MachineNormalPlay/cards_2")));
+    MoveTo(eng::RectCenterInCanvas(Object("MachineNormalPlay/cards_3")));
+    Release(eng::RectCenterInCanvas(Object("MachineNormalPlay/cards_3")));
     EXPECT_EQ(Held(), "0 0 1 1 0");
 }
 

@@ -108,7 +108,7 @@ TEST_F(MultiStrikeRound, LossEndsTheRoundWithGameOverAndCreditsWhatTheLadderWon)
     EXPECT_EQ(Label(1), "");
     EXPECT_FALSE(Covered(0));
     EXPECT_EQ(multi->CardsInPlay().front(), Level(0).cards[0].get());
-    EXPECT_TRUE(Interactable("btnChooseBet"));
+    EXPECT_TRUE(Interactable("MachineMultiStrike/btnChooseBet"));
 }
 
 TEST_F(MultiStrikeRound, ALevelIsTimedByItsCardsAndTheNextFollowsASecondLater) {
@@ -181,7 +181,7 @@ TEST_F(MultiStrikeRound, BetCanChangeAfterACompleteLadderAndMaxBetShowsAtOnce) {
     ForceJacks();
     StartRound();
     for (int level = 0; level < 4; ++level) PlayAndFollow();
-    EXPECT_TRUE(Interactable("btnChooseBet"));
+    EXPECT_TRUE(Interactable("MachineMultiStrike/btnChooseBet"));
     ctrl->chooseBetPanel->UpdatePlayerBetList(8);
     ctrl->OnBtnMaxBet();
     EXPECT_EQ(multi->txtBet->text(), "300");

@@ -82,7 +82,7 @@ TEST_F(ResultTool, ForcedRanksReplaceTheDealtHand) {
     std::string ranks;
     for (MyCard* card : machine->CardsInPlay()) ranks += card->ShortName().front();
     EXPECT_EQ(ranks, "99955");
-    EXPECT_EQ(TextOf("txtStateTip"), "FULL HOUSE");
+    EXPECT_EQ(TextOf("MachineNormalPlay/txtStateTip"), "FULL HOUSE");
 }
 
 TEST(ResultToolRanks, ParsesTheWaysPlayersWriteRanks) {
