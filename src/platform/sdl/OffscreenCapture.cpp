@@ -15,7 +15,10 @@ constexpr int kBytesPerPixel = 4;
 // SDL's software renderer draws triangles with hard, stair-stepped edges, so the
 // frame is drawn this many times larger each way and averaged back down.
 constexpr int kSupersample = 4;
-constexpr long long kMaxSamples = 1LL << 24;  // 64 MB of samples; larger frames take fewer per pixel
+// The renderer also keeps a scratch copy as large as the biggest quad it draws
+// (a full-screen background), so samples are capped at 16 MB: a 720 x 1280
+// frame is drawn 2 x 2, which keeps a screenshot within a few tens of MB.
+constexpr long long kMaxSamples = 1LL << 22;
 
 int SupersampleFor(int width, int height) {
     int factor = kSupersample;
