@@ -58,12 +58,21 @@ TEST_F(ReparentTest, AnObjectNeverGoesUnderItselfOrItsOwnChild) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
-TEST(ReparentOutsideScenes, WithNoSceneToTakeItAnObjectStaysUnderItsParent) {
+// Trees built outside any scene, as a template may be before it is placed.
+TEST(TreeOutsideScenes, WithNoSceneToTakeItAnObjectStaysUnderItsParent) {
     SceneObject root("Root");
     SceneObject& child = root.CreateChild("Child");
     child.SetParent(nullptr);
     EXPECT_EQ(child.parent(), &root);
     EXPECT_EQ(root.childCount(), 1u);
+}
+
+TEST(TreeOutsideScenes, ALoneObjectHasNoPlaceAmongSiblingsToChange) {
+    SceneObject lone("Lone");
+    lone.SetAsLastSibling();
+    EXPECT_EQ(lone.siblingIndex(), -1);
+    SceneObject& child = lone.CreateChild("Child");
+    EXPECT_EQ(child.siblingIndex(), 0);
 }
 
 }  // namespace

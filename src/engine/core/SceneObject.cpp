@@ -67,6 +67,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
 }
 
 int SceneObject::siblingIndex() const {
+    if (!parent_ && !scene_) return -1;  // a lone object has no siblings
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
@@ -74,6 +75,7 @@ int SceneObject::siblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    if (!parent_ && !scene_) return;
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);

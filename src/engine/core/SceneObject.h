@@ -44,7 +44,7 @@ public:
     // root of its current scene when newParent is null (outside any scene that
     // does nothing). keepWorldPosition keeps where it is on screen.
     void SetParent(SceneObject* newParent, bool keepWorldPosition = false);
-    int siblingIndex() const;
+    int siblingIndex() const;  // -1 for a lone object (no parent, no scene)
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     bool IsChildOf(const SceneObject& ancestor) const;

@@ -1,6 +1,5 @@
 #include "engine/ui/UiMeshWriter.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/DrawListFingerprint.h"
 #include "engine/render/Viewport.h"
 #include "engine/services/Log.h"
 #include "platform/sdl/WindowSize.h"
@@ -94,6 +95,7 @@ bool SdlWindowApp::PumpEvents() {
         const bool closed = event.type == SDL_QUIT ||
                             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
         if (closed) return false;
+        NoteScreenLost(event);
         input_.Handle(event);
     }
     return true;
@@ -104,8 +106,22 @@ void SdlWindowApp::RunFrame(eng::Runtime& runtime, double seconds) {
     SDL_GetRendererOutputSize(renderer_.get(), &pixelWidth, &pixelHeight);
     runtime.SetOutputSize(pixelWidth, pixelHeight);
     runtime.RunFrame(seconds);
+    const std::uint64_t fingerprint = eng::DrawListFingerprint(runtime.drawList(), eng::TextureStore::Get());
+    if (fingerprint == shownFingerprint_ && !screenLost_) return;
     drawer_.Render(runtime.drawList());
     SDL_RenderPresent(renderer_.get());
+    shownFingerprint_ = fingerprint;
+    screenLost_ = false;
+}
+
+// After these the window's contents are gone or stale and must be drawn again.
+void SdlWindowApp::NoteScreenLost(const SDL_Event& event) {
+    const bool windowChanged = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                                 event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                                                 event.window.event == SDL_WINDOWEVENT_SHOWN);
+    if (windowChanged || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        screenLost_ = true;
 }
 
 // SDL_Delay sleeps whole milliseconds; sleeping a little short keeps the pace without spinning.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/Runtime.h"
@@ -34,6 +35,7 @@ private:
     bool PumpEvents();  // false once the window is closed
     void RunFrame(eng::Runtime& runtime, double seconds);
     void SleepOutFrame();
+    void NoteScreenLost(const SDL_Event& event);
 
     std::unique_ptr<SdlSubsystem> video_;
     sdl::Window window_;
@@ -41,6 +43,9 @@ private:
     SdlRenderer drawer_;
     SdlInput input_;
     FramePacer pacer_;
+    // The frame on screen; an unchanged frame is not drawn again, which keeps an idle game cheap.
+    std::uint64_t shownFingerprint_ = 0;
+    bool screenLost_ = true;
 };
 
 }  // namespace plat
