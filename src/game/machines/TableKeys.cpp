@@ -1,5 +1,6 @@
 #include "game/machines/TableKeys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/SceneObject.h"
@@ -17,12 +18,15 @@ constexpr std::array<eng::Key, 5> kCardKeys{eng::Key::Num1, eng::Key::Num2, eng:
 
 void TableKeys::Update() {
     using eng::Input;
+    const bool cardKey = std::any_of(kCardKeys.begin(), kCardKeys.end(), [](eng::Key k) { return Input::GetKeyDown(k); });
+    const bool dealKey = Input::GetKeyDown(eng::Key::Return) || Input::GetKeyDown(eng::Key::Space);
+    if (!cardKey && !dealKey) return;  // the common frame: nothing to look up
     MachineCtrl* ctrl = MachineCtrl::instance.get();
     if (!ctrl || !ctrl->curMachine || PanelIsOpen()) return;
     const std::vector<MyCard*> cards = ctrl->curMachine->CardsInPlay();
     for (std::size_t i = 0; i < kCardKeys.size() && i < cards.size(); ++i)
         if (Input::GetKeyDown(kCardKeys[i])) cards[i]->OnTouched();
-    if (!Input::GetKeyDown(eng::Key::Return) && !Input::GetKeyDown(eng::Key::Space)) return;
+    if (!dealKey) return;
     eng::Button* deal = DealButton();
     if (deal && deal->isActiveAndEnabled() && deal->IsInteractable()) deal->onClick.Invoke();
 }
