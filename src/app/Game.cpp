@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
+#include "app/ProgramDirectory.h"
 #include "engine/render/Fonts.h"
 #include "engine/services/DevMode.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/ui/UiSystem.h"
+#include "game/presentation/SoundManager.h"
 #include "game/scenes/GameScenes.h"
 
 Game::Game(GameServices services) {
@@ -17,6 +19,7 @@ Game::Game(GameServices services) {
         eng::Random::SeedFromTime();
     eng::DevMode::Set(services.developer);
     eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    SoundManager::SetResourceRoot(ProgramDirectory().string());
 
     runtime_ = std::make_unique<eng::Runtime>();
     runtime_->AddSystem(std::make_unique<eng::UiSystem>());
