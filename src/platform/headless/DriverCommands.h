@@ -15,7 +15,7 @@ namespace driver_commands {
 void AddRunCommands(CommandTable& table, ScriptSession& session);       // seed clock locale start wait frames quit stats
 void AddSettingsCommands(CommandTable& table);                          // set unset clear-settings settings
 void AddInputCommands(CommandTable& table, ScriptSession& session);     // tap press slide release key
-void AddInspectCommands(CommandTable& table, ScriptSession& session);   // print state log screenshot
+void AddReadoutCommands(CommandTable& table, ScriptSession& session);   // print state log screenshot
 void AddExpectCommands(CommandTable& table, ScriptSession& session);    // expect expect-state expect-log expect-settings
 
 // A stored setting as the script shows it; nullopt when the key is absent.

@@ -19,7 +19,7 @@ ScriptDriver::ScriptDriver(eng::Runtime& runtime, SimulatedClock& clock) : sessi
     driver_commands::AddRunCommands(commands_, session_);
     driver_commands::AddSettingsCommands(commands_);
     driver_commands::AddInputCommands(commands_, session_);
-    driver_commands::AddInspectCommands(commands_, session_);
+    driver_commands::AddReadoutCommands(commands_, session_);
     driver_commands::AddExpectCommands(commands_, session_);
 }
 

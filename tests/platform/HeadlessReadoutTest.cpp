@@ -26,7 +26,7 @@ constexpr const char* kSprite = "headless_test_blue";
 // btnDeal (sprite, caption), btnMax (caption), btnBet (switched off), a button
 // in a group that is not interactable, a filling picture, a two-line text, a
 // hidden panel and an object that shows nothing.
-class HeadlessInspect : public HeadlessFixture {
+class HeadlessReadout : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(HeadlessInspect, PrintShowsTheFieldsThatApply) {
+TEST_F(HeadlessReadout, PrintShowsTheFieldsThatApply) {
     const Result r = Run(
         "start\n"
         "print btnDeal\nprint btnBet\nprint btnInGroup\nprint imgExp\nprint txtWin\nprint objPanel/txtTip\n"
@@ -67,7 +67,7 @@ TEST_F(HeadlessInspect, PrintShowsTheFieldsThatApply) {
               "/Canvas/Plain active=1\n");
 }
 
-TEST_F(HeadlessInspect, ExpectationsThatHoldLetTheScriptRunThrough) {
+TEST_F(HeadlessReadout, ExpectationsThatHoldLetTheScriptRunThrough) {
     const Result r = Run(
         "start\n"
         "expect btnDeal text DEAL\n"
@@ -95,7 +95,7 @@ struct Failing {
     const char* message;
 };
 
-class HeadlessFailingExpect : public HeadlessInspect, public ::testing::WithParamInterface<Failing> {};
+class HeadlessFailingExpect : public HeadlessReadout, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(HeadlessFailingExpect, StopsWithTheLineAndWhatWasFound) {
     const Result r = Run(std::string("start\n# the check\n") + GetParam().line + "\nexpect Plain active 0\n");
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"print Text", 2, "ambiguous PATH \"Text\": 2 objects (/Canvas/btnDeal/Text, /Canvas/btnMax/Text)"},
         Failing{"print Canvas//Text", 2, "bad PATH \"Canvas//Text\""}));
 
-TEST_F(HeadlessInspect, SettingsCommandsWriteAndShowTheStore) {
+TEST_F(HeadlessReadout, SettingsCommandsWriteAndShowTheStore) {
     const Result r = Run(
         "settings coins\n"
         "set coins text 20000\n"
@@ -149,7 +149,7 @@ TEST_F(HeadlessInspect, SettingsCommandsWriteAndShowTheStore) {
     EXPECT_FALSE(Settings::Store().HasKey("name"));
 }
 
-TEST_F(HeadlessInspect, BadSettingsLinesAreScriptErrors) {
+TEST_F(HeadlessReadout, BadSettingsLinesAreScriptErrors) {
     for (const char* line : {"set level int 2147483648", "set level int 5 6", "set level int", "set level float 1",
                              "set level", "unset", "settings a b"}) {
         const Result r = Run(line);
@@ -163,7 +163,7 @@ TEST_F(HeadlessInspect, BadSettingsLinesAreScriptErrors) {
     EXPECT_EQ(r.err, "expectation failed at line 1: settings level: expected \"5\", got \"4\"\n");
 }
 
-TEST_F(HeadlessInspect, LogPrintsTheLinesSinceTheLastLogAndExpectLogSearchesThem) {
+TEST_F(HeadlessReadout, LogPrintsTheLinesSinceTheLastLogAndExpectLogSearchesThem) {
     Log::Info("dealt");
     Log::Error("not find button!");
     const Result r = Run("expect-log E not find\nexpect-log dealt\nlog\nlog\nexpect-log dealt\n");
@@ -183,7 +183,7 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
     return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
 }
 
-TEST_F(HeadlessInspect, ScreenshotWritesTheLastFrameAsAPortraitPng) {
+TEST_F(HeadlessReadout, ScreenshotWritesTheLastFrameAsAPortraitPng) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "headless_screenshot";
     std::filesystem::remove_all(dir);
     const Result r = Run("start\nframes 1\nscreenshot " + (dir / "sub dir/shot.png").string() + "\n");

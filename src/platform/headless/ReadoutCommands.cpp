@@ -44,7 +44,7 @@ ScriptOutcome Screenshot(ScriptSession& session, const ScriptArgs& a) {
 }
 }  // namespace
 
-void AddInspectCommands(CommandTable& table, ScriptSession& session) {
+void AddReadoutCommands(CommandTable& table, ScriptSession& session) {
     table.push_back({"print", "print PATH", 1, 1, [&](const ScriptArgs& a) { return Print(session, a); }});
     table.push_back({"state", "state", 0, 0, [&](const ScriptArgs&) { return State(session); }});
     table.push_back({"log", "log", 0, 0, [](const ScriptArgs&) { return DrainLog(); }});
