@@ -28,4 +28,11 @@ TEST(DrawListFingerprint, SameFrameSameFingerprintAndAnyVisibleChangeMovesIt) {
     EXPECT_NE(base, eng::DrawListFingerprint(OneQuad(texture, 0), store)) << "the texture's pixels changed";
 }
 
+TEST(DrawListFingerprint, AnEmptyFrameHasOneToo) {
+    eng::TextureStore store;
+    eng::DrawList empty;
+    EXPECT_EQ(eng::DrawListFingerprint(empty, store), eng::DrawListFingerprint(eng::DrawList{}, store));
+    EXPECT_NE(eng::DrawListFingerprint(empty, store), eng::DrawListFingerprint(OneQuad(store.Add(eng::Bitmap(1, 1)), 0), store));
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ public:
             Add(word);
         }
         std::uint64_t tail = 0;
-        std::memcpy(&tail, bytes + i, size - i);
+        if (i < size) std::memcpy(&tail, bytes + i, size - i);  // an empty list has no data pointer
         Add(tail ^ size);
     }
     template <class T>
