@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindowApp.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/DrawListFingerprint.h"
@@ -30,8 +31,21 @@ void RequestMultisampling(bool on) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, on ? kSamples : 0);
 }
 
+// True when the OpenGL behind the renderer rasterizes on the CPU (Mesa's
+// llvmpipe or softpipe): multisampling there costs a core for every moving frame.
+bool RendersOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+    const std::string_view text = name ? reinterpret_cast<const char*>(name) : "";
+    return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos;
+}
+
 // Best first: a multisampled GPU renderer, then any with vsync, then any at all.
-// A display that cannot multisample still gets its GPU renderer, with plain edges.
+// A display that cannot multisample, or only in software, gets plain edges.
 std::pair<sdl::Window, sdl::Renderer> OpenWindowAndRenderer() {
     struct Attempt {
         bool multisample;
@@ -44,6 +58,7 @@ std::pair<sdl::Window, sdl::Renderer> OpenWindowAndRenderer() {
         RequestMultisampling(attempt.multisample);
         sdl::Window window = OpenGameWindow();
         sdl::Renderer renderer(window ? SDL_CreateRenderer(window.get(), -1, attempt.flags) : nullptr);
+        if (renderer && attempt.multisample && RendersOnCpu(renderer.get())) continue;
         if (renderer) return {std::move(window), std::move(renderer)};
     }
     return {};
