@@ -36,12 +36,6 @@ void ArtBaker::BakeJob(std::size_t index) {
     for (const ArtPiece& piece : jobs[index].pieces) Register(piece, piece.draw(letters_, piece.width, piece.height));
 }
 
-void ArtBaker::Reserve() {
-    for (const ArtJob& job : ArtJobs())
-        for (const ArtPiece& piece : job.pieces)
-            if (!eng::SpriteLibrary::Get().Find(piece.name)) Register(piece, eng::Bitmap(piece.width, piece.height));
-}
-
 void ArtBaker::BakeAll() {
     for (std::size_t i = 0; i < JobCount(); ++i) BakeJob(i);
 }

@@ -20,9 +20,6 @@ public:
     // Out of range: logs an error and draws nothing.
     void BakeJob(std::size_t index);
     void BakeAll();
-    // Puts every picture not yet in the library there, blank at its size, so
-    // scenes can be built before the pixels are drawn (the jobs fill them in place).
-    static void Reserve();
 
 private:
     Lettering letters_;

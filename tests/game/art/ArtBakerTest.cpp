@@ -59,25 +59,6 @@ TEST_F(ArtBakerTest, CardPicturesHaveRoundedCornersAndOpaqueFaces) {
     EXPECT_EQ((std::array<int, 4>{mask[0], mask[1], mask[2], mask[3]}), (std::array<int, 4>{0, 0, 0, 255}));
 }
 
-TEST_F(ArtBakerTest, ReservedPicturesExistAtTheirSizesAndAreFilledInPlaceLater) {
-    const std::vector<std::uint8_t> suitBefore = PixelsOf(art::names::kSuitHeart)->pixels;
-    art::ArtBaker::Reserve();
-    EXPECT_EQ(PixelsOf(art::names::kSuitHeart)->pixels, suitBefore) << "a drawn picture was blanked";
-    for (const art::ArtJob& job : art::ArtJobs())
-        for (const art::ArtPiece& piece : job.pieces) {
-            const eng::SpritePtr sprite = eng::SpriteLibrary::Get().Find(piece.name);
-            ASSERT_NE(sprite, nullptr) << piece.name;
-            EXPECT_EQ(sprite->region.width, piece.width) << piece.name;
-            EXPECT_EQ(sprite->region.height, piece.height) << piece.name;
-        }
-
-    const std::string king = art::FaceIconName(CardType::_K, 0);
-    const eng::SpritePtr reserved = eng::SpriteLibrary::Get().Find(king);
-    art::ArtBaker().BakeJob(JobOf(king));
-    EXPECT_EQ(eng::SpriteLibrary::Get().Find(king), reserved);
-    EXPECT_GT(MeanColour(*PixelsOf(king)).coverage, 0.9);
-}
-
 TEST(ArtBakerErrorsTest, AJobOutOfRangeLogsAndDrawsNothing) {
     eng::Log::Drain();
     art::ArtBaker().BakeJob(art::ArtBaker::JobCount());
