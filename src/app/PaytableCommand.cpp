@@ -8,9 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/progress/UIChooseBetPanel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/machines/IMachine.h"
+#include "game/cards/IMachine.h"
 
 // A machine of one play mode that holds nothing but its pay table: the
 // commands that print the rules show a game through it, so what they print

@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiBuild.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/scenes/PayTableBuilder.h"
 

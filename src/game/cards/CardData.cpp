@@ -1,7 +1,7 @@
 #include "game/cards/CardData.h"
 
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/MyExtension.h"
-#include "game/machines/MachineCtrl.h"
 
 namespace {
 

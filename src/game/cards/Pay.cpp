@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/MyExtension.h"
-#include "game/machines/MachineCtrl.h"
 
 namespace {
 constexpr eng::Color kHighlighted = eng::Color::White();

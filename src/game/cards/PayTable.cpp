@@ -4,10 +4,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTableCatalogue.h"
 #include "game/cards/Win.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/presentation/PanelPop.h"
 #include "game/progress/UIChooseBetPanel.h"
 

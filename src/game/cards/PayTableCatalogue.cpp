@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/machines/MachineCtrl.h"
+#include "game/cards/MachineCtrl.h"
 
 namespace {
 

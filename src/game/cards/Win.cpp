@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/RankCountMap.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/machines/MyCard.h"
 
 std::vector<Win> Win::listWins;

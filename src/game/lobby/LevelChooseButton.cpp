@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/lobby/LevelChoosePanel.h"
 #include "game/lobby/UILobby.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/presentation/SoundManager.h"
 
 void LevelChooseButton::Start() {

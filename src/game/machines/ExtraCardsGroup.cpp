@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/Win.h"
-#include "game/machines/MachineCtrl.h"
 
 void ExtraCardsGroup::ResetGroup() {
     if (objCardsMask) objCardsMask->SetActive(false);

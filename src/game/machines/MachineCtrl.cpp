@@ -1,4 +1,4 @@
-#include "game/machines/MachineCtrl.h"
+#include "game/cards/MachineCtrl.h"
 
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"

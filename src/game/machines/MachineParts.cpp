@@ -8,7 +8,7 @@
 #include "engine/services/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/machines/MachineCtrl.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/machines/MyCard.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"

@@ -4,9 +4,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/MyExtension.h"
 #include "game/cards/Win.h"
-#include "game/machines/MachineCtrl.h"
 
 void MultiPlayResult::SetResult(const Win& win, int num) {
     winType = win.winType;

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/MyColor.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/presentation/SoundManager.h"
 
 namespace {

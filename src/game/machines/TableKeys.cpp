@@ -5,10 +5,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/services/DevMode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/machines/MachineCtrl.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/machines/MyCard.h"
+#include "game/machines/TestTool.h"
 #include "game/presentation/AnimTool.h"
 
 namespace {
@@ -18,6 +20,7 @@ constexpr std::array<eng::Key, 5> kCardKeys{eng::Key::Num1, eng::Key::Num2, eng:
 
 void TableKeys::Update() {
     using eng::Input;
+    if (eng::DevMode::enabled()) PollDeveloperKeys();
     const bool cardKey = std::any_of(kCardKeys.begin(), kCardKeys.end(), [](eng::Key k) { return Input::GetKeyDown(k); });
     const bool dealKey = Input::GetKeyDown(eng::Key::Return) || Input::GetKeyDown(eng::Key::Space);
     if (!cardKey && !dealKey) return;  // the common frame: nothing to look up
@@ -29,6 +32,16 @@ void TableKeys::Update() {
     if (!dealKey) return;
     eng::Button* deal = DealButton();
     if (deal && deal->isActiveAndEnabled() && deal->IsInteractable()) deal->onClick.Invoke();
+}
+
+void TableKeys::PollDeveloperKeys() {
+    using eng::Input;
+    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    if (Input::GetKeyDown(eng::Key::D) && ctrl && ctrl->curMachine) ctrl->OnBtnDeal();
+    if (Input::GetKeyDown(eng::Key::T) && TestTool::instance) {
+        eng::SceneObject& tool = TestTool::instance->gameObject();
+        tool.SetActive(!tool.activeSelf());
+    }
 }
 
 bool TableKeys::PanelIsOpen() {

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/machines/MachineParts.h"
 #include "game/progress/GameData.h"
 

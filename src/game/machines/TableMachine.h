@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/cards/CardData.h"
-#include "game/machines/IMachine.h"
+#include "game/cards/IMachine.h"
 
 namespace eng {
 class Button;

@@ -9,8 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/MyColor.h"
-#include "game/machines/MachineCtrl.h"
 
 eng::Ref<TestTool> TestTool::instance;
 

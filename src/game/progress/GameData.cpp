@@ -8,10 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/DevMode.h"
 #include "engine/services/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/services/SettingsAccess.h"
-#include "game/machines/MachineCtrl.h"
-#include "game/machines/TestTool.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/UIChooseBetPanel.h"
@@ -141,11 +138,5 @@ void GameData::PollDeveloperKeys() {
     }
     // At the top level there is no next level to rise to.
     if (Input::GetKeyDown(Key::U) && playerLevel < maxLevel) PlayerLevelUp();
-    if (Input::GetKeyDown(Key::D) && MachineCtrl::instance && MachineCtrl::instance->curMachine)
-        MachineCtrl::instance->OnBtnDeal();
-    if (Input::GetKeyDown(Key::T) && TestTool::instance) {
-        eng::SceneObject& tool = TestTool::instance->gameObject();
-        tool.SetActive(!tool.activeSelf());
-    }
     if (Input::GetKeyDown(Key::G)) TotalCoins(kDeveloperCoins);
 }

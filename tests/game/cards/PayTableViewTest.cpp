@@ -5,11 +5,11 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/Scene.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/machines/ModeMachine.h"
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/scenes/PayTableBuilder.h"

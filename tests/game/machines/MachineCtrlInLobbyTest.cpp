@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/cards/MachineCtrl.h"
 #include "game/lobby/LobbyFixture.h"
-#include "game/machines/MachineCtrl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/machines/MachineCtrl.h"
+#include "game/cards/MachineCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/machines/IMachine.h"
+#include "game/cards/IMachine.h"
 
 // A machine that only tells its play mode and counts the refreshes it is
 // asked for: what the pay table and the bet ladder read of the current machine.

@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
-#include "game/machines/MachineCtrl.h"
+#include "game/cards/MachineCtrl.h"
 #include "game/machines/MachineNormalPlay.h"
 #include "game/machines/MyCard.h"
 #include "game/presentation/RecordingAudioDevice.h"

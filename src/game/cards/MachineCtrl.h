@@ -13,7 +13,7 @@
 #include "game/cards/LevelScene.h"
 #include "game/cards/MyDelegate.h"
 #include "game/cards/WinType.h"
-#include "game/machines/IMachine.h"
+#include "game/cards/IMachine.h"
 
 namespace eng {
 class SceneObject;
