@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/BetLadder.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kBadArguments = 2;
 
 bool IsRung(std::int64_t bet) {
-    const auto& ladder = UIChooseBetPanel::kBetLadder;
+    const auto& ladder = BetLadder::kRungs;
     return std::find(ladder.begin(), ladder.end(), bet) != ladder.end();
 }
 

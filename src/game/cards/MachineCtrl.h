@@ -64,6 +64,9 @@ public:
 
     // Coins per credit: the bet chosen on the ladder panel.
     std::int64_t ChooseBet() const;
+    // The bet k rungs up the ladder from the chosen one; from the bottom rung
+    // when there is no bet panel.
+    std::int64_t NextBet(int k) const;
     // The cost of one hand: the chosen bet times the bet multiplier.
     std::int64_t CurBetCoins() const;
     // Appends one card of every rank for each suit picture, suit by suit.

@@ -4,12 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/cards/BetLadder.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTableCatalogue.h"
 #include "game/cards/Win.h"
 #include "game/presentation/PanelPop.h"
-#include "game/progress/UIChooseBetPanel.h"
 
 namespace {
 constexpr int kNextBets = 4;
@@ -21,14 +21,13 @@ PlayMode CurrentMode() {
 }
 
 std::int64_t ChooseBet() {
-    return MachineCtrl::instance ? MachineCtrl::instance->ChooseBet() : UIChooseBetPanel::kStartBet;
+    return MachineCtrl::instance ? MachineCtrl::instance->ChooseBet() : BetLadder::kStartBet;
 }
 
 // The bet k rungs up the ladder; from the bottom rung when there is no bet panel.
 std::int64_t NextBet(int k) {
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
-    if (ctrl && ctrl->chooseBetPanel) return ctrl->chooseBetPanel->GetNextBet(k);
-    return UIChooseBetPanel::kBetLadder[static_cast<std::size_t>(k)];
+    if (MachineCtrl::instance) return MachineCtrl::instance->NextBet(k);
+    return BetLadder::kRungs[static_cast<std::size_t>(k)];
 }
 
 bool IsScene(LevelScene level) { return level == LevelScene::StartScene || level == LevelScene::LobbyScene; }

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "game/cards/MachineCtrl.h"
+#include "game/cards/MyCard.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/RankCountMap.h"
-#include "game/machines/MyCard.h"
 
 std::vector<Win> Win::listWins;
 std::vector<CardPtr> Win::checkCards;

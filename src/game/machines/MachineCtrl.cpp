@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "game/cards/BetLadder.h"
+#include "game/cards/MyCard.h"
 #include "game/cards/MyExtension.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
@@ -13,7 +15,6 @@
 #include "game/lobby/TipPanel.h"
 #include "game/lobby/UILobby.h"
 #include "game/machines/MachineParts.h"
-#include "game/machines/MyCard.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/UIChooseBetPanel.h"
 
@@ -71,7 +72,12 @@ void MachineCtrl::ReportState() {
 }
 
 std::int64_t MachineCtrl::ChooseBet() const {
-    return chooseBetPanel ? chooseBetPanel->ChooseBet() : UIChooseBetPanel::kStartBet;
+    return chooseBetPanel ? chooseBetPanel->ChooseBet() : BetLadder::kStartBet;
+}
+
+std::int64_t MachineCtrl::NextBet(int k) const {
+    if (chooseBetPanel) return chooseBetPanel->GetNextBet(k);
+    return BetLadder::kRungs[static_cast<std::size_t>(k)];
 }
 
 std::int64_t MachineCtrl::CurBetCoins() const { return ChooseBet() * curBetId; }

@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MachineCtrl.h"
+#include "game/cards/MyCard.h"
 #include "game/cards/MyExtension.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
 #include "game/machines/MachineParts.h"
-#include "game/machines/MyCard.h"
 #include "game/progress/GameData.h"
 #include "game/progress/UIChooseBetPanel.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MachineCtrl.h"
-#include "game/machines/MyCard.h"
+#include "game/cards/MyCard.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/GameData.h"

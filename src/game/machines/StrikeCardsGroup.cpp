@@ -6,10 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/MyCard.h"
 #include "game/cards/MyExtension.h"
 #include "game/machines/MachineMultiStrike.h"
 #include "game/machines/MachineParts.h"
-#include "game/machines/MyCard.h"
 #include "game/presentation/AnimTool.h"
 
 namespace parts = machine_parts;

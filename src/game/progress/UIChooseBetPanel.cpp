@@ -154,5 +154,5 @@ void UIChooseBetPanel::OnPlayerLevelUp() {
 int UIChooseBetPanel::UnlockedRungCount(int playerLevel) {
     // Single precision, truncated, as the level rules have it.
     const int rungs = static_cast<int>(static_cast<float>(playerLevel) * 0.25f) + 1;
-    return std::clamp(rungs, 0, static_cast<int>(kBetLadder.size()));
+    return std::clamp(rungs, 0, static_cast<int>(BetLadder::kRungs.size()));
 }

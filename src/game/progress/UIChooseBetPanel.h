@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/services/StateReport.h"
+#include "game/cards/BetLadder.h"
 #include "game/cards/MyDelegate.h"
 
 class GameData;
@@ -22,16 +22,6 @@ class Text;
 // panel that lists the rungs, locked ones behind a lock.
 class UIChooseBetPanel : public eng::Component {
 public:
-    static constexpr std::int64_t kStartBet = 100;
-    // Rung 28 follows the millions' 1, 2.5, 3, 5, 7.5 steps: 30,000,000.
-    static constexpr std::array<std::int64_t, 30> kBetLadder{
-        100,      200,      300,      500,      750,        //
-        1000,     2000,     3000,     5000,     7500,       //
-        10000,    20000,    30000,    50000,    75000,      //
-        100000,   200000,   300000,   500000,   750000,     //
-        1000000,  2500000,  3000000,  5000000,  7500000,    //
-        10000000, 25000000, 30000000, 50000000, 100000000,  //
-    };
     // Rung texts stand this far apart, so moving the list up by a rung's
     // index times this brings that rung to the top of the view.
     static constexpr float kRungSpacing = 55;
@@ -52,8 +42,8 @@ public:
     std::vector<eng::Ref<eng::Text>> txtBets;
     std::vector<std::int64_t> playerBetList;  // the unlocked rungs, bottom first
     MyDelegate<std::int64_t> del_updateChooseBet;
-    std::int64_t chooseBet = kStartBet;
-    std::vector<std::int64_t> betData{kBetLadder.begin(), kBetLadder.end()};
+    std::int64_t chooseBet = BetLadder::kStartBet;
+    std::vector<std::int64_t> betData{BetLadder::kRungs.begin(), BetLadder::kRungs.end()};
 
     std::int64_t ChooseBet() const { return chooseBet; }
     void ShowPanel(bool isTrue);

@@ -1,4 +1,4 @@
-#include "game/machines/MyCard.h"
+#include "game/cards/MyCard.h"
 
 #include <gtest/gtest.h>
 

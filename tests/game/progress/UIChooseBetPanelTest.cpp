@@ -10,7 +10,7 @@
 namespace {
 
 TEST(UIChooseBetPanel, LadderRisesStrictlyThroughItsFixedRungs) {
-    const auto& ladder = UIChooseBetPanel::kBetLadder;
+    const auto& ladder = BetLadder::kRungs;
     EXPECT_TRUE(std::adjacent_find(ladder.begin(), ladder.end(), std::greater_equal<>()) == ladder.end());
     EXPECT_EQ(ladder[0], 100);
     EXPECT_EQ(ladder[4], 750);
@@ -30,7 +30,7 @@ TEST(UIChooseBetPanel, NextBetsClampAtTheTopRung) {
     for (int k = 0; k <= 4; ++k) EXPECT_EQ(panel.GetNextBet(k), fromFirst[k]);
 
     panel.chooseBet = 25'000'000;  // rung 27
-    EXPECT_EQ(panel.GetNextBet(1), UIChooseBetPanel::kBetLadder[27]);
+    EXPECT_EQ(panel.GetNextBet(1), BetLadder::kRungs[27]);
     EXPECT_EQ(panel.GetNextBet(2), 50'000'000);
     EXPECT_EQ(panel.GetNextBet(3), 100'000'000);
     EXPECT_EQ(panel.GetNextBet(4), 100'000'000);
