@@ -79,7 +79,6 @@ public:
     static constexpr float kLogoFadeSeconds = 0.5f;
     static constexpr float kLogoShowSeconds = 1.5f;
     static constexpr int kBigWinFactor = 5;
-    static constexpr const char* kButtonClip = "deal";
     static constexpr const char* kNoCoinsTip = "NOT ENOUGH COINS";
 
     // Opens a game in a mode: multiplier 1, Idle, the mode's machine shown

@@ -6,13 +6,14 @@
 #include "game/lobby/LevelChoosePanel.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 void LevelChooseButton::Start() {
     if (auto* button = GetComponent<eng::Button>()) button->onClick.Add([this] { GotoLevel(); });
 }
 
 void LevelChooseButton::GotoLevel() {
-    if (SoundManager::instance) SoundManager::instance->PlayClip(kClip, 1, 0);
+    SoundManager::PlayIfRunning(sound::names::kBtnLucky);
     if (MachineCtrl::instance) MachineCtrl::instance->ResetMachine(Level, playMode);
     StartCoroutine(CloseListLater());
 }

@@ -9,7 +9,6 @@
 class LevelChooseButton : public eng::Component {
 public:
     static constexpr float kCloseListSeconds = 0.5f;
-    static constexpr const char* kClip = "Clip/btnLucky";
 
     LevelScene Level = LevelScene::JACKS_OR_BETTER;
     PlayMode playMode = PlayMode::NormalPlay;

@@ -6,6 +6,7 @@
 #include "game/lobby/UILobby.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 namespace {
 // A row brought to an edge by a page reads a hair off it.
@@ -45,7 +46,7 @@ void LevelChoosePanel::OnBtnMultiStrike() { OpenList(PlayMode::MultiStrike); }
 
 void LevelChoosePanel::OpenList(PlayMode mode) {
     ShowPanel(true);
-    if (SoundManager::instance) SoundManager::instance->PlayClip(kClip, 1, 0);
+    SoundManager::PlayIfRunning(sound::names::kBtnLucky);
     if (eng::SceneObject* list = ListOf(mode)) list->SetActive(true);
 }
 

@@ -10,7 +10,6 @@ class LevelChoosePanel : public eng::Component {
 public:
     static constexpr float kPageStep = 250;
     static constexpr float kPageSeconds = 0.2f;
-    static constexpr const char* kClip = "Clip/btnLucky";
 
     eng::Ref<eng::SceneObject> objNormalPlayBG;
     eng::Ref<eng::SceneObject> objMultiPlayBG;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 namespace {
 namespace tween = eng::tween;
@@ -49,7 +50,7 @@ void TipPanel::OpenPanel(eng::SceneObject& panel) { ShowPanel(panel, true); }
 
 void TipPanel::ClosePanel(eng::SceneObject& panel) {
     ShowPanel(panel, false);
-    SoundManager::PlayIfRunning("deal");
+    SoundManager::PlayIfRunning(sound::names::kDeal);
 }
 
 void TipPanel::ShowTipPanelWithString(const std::string& tip) {
@@ -91,7 +92,7 @@ void TipPanel::ShowWinPanelWithString(bool isTrue, std::int64_t winCoins, const 
         ->OnComplete([self, winCoins, showing] {
             if (self) self->CountWinCoins(winCoins, showing);
         });
-    SoundManager::PlayIfRunning("bigWin");
+    SoundManager::PlayIfRunning(sound::names::kBigWin);
 }
 
 void TipPanel::CountWinCoins(std::int64_t winCoins, int showing) {

@@ -18,6 +18,7 @@
 #include "game/lobby/TipPanel.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/progress/GameData.h"
 
 eng::Ref<UILobby> UILobby::instance;
@@ -61,7 +62,7 @@ void UILobby::Awake() {
         return;
     }
     FindPartners();
-    if (SoundManager::instance) SoundManager::instance->PlayBg(kLobbyMusic);
+    if (SoundManager::instance) SoundManager::instance->PlayBg(sound::names::kLobby);
 }
 
 void UILobby::FindPartners() {
@@ -158,7 +159,7 @@ void UILobby::OnBtnBack() {
         if (HandInPlay(*table)) {
             if (TipPanel* tip = TipPanel::Find()) {
                 tip->ShowTipPanelWithString(kFinishDealsTip);
-                PlayClip(kRefusedClip);
+                SoundManager::PlayIfRunning(sound::names::kBtnMenu);
             }
             return;
         }
@@ -167,7 +168,7 @@ void UILobby::OnBtnBack() {
         PanelExchangeAnim([panel = levelChoosePanel] { if (panel) panel->gameObject().SetActive(false); },
                           [] { if (instance) instance->ShowPanel(true); });
     }
-    PlayClip(kBackClip);
+    SoundManager::PlayIfRunning(sound::names::kBtnLucky);
 }
 
 void UILobby::LeaveTable() {
@@ -180,7 +181,7 @@ void UILobby::LeaveTable() {
             case PlayMode::NormalPlay: levelChoosePanel->OnBtnNormalPlay(); break;
         }
     }
-    if (SoundManager::instance) SoundManager::instance->PlayBg(kLobbyMusic);
+    if (SoundManager::instance) SoundManager::instance->PlayBg(sound::names::kLobby);
     PanelExchangeAnim([ctrl = eng::Ref<MachineCtrl>(&table)] { if (ctrl) ctrl->gameObject().SetActive(false); },
                       [panel = levelChoosePanel] { if (panel) panel->gameObject().SetActive(true); });
 }
@@ -202,6 +203,3 @@ const char* UILobby::ScreenName() const {
     return "main";
 }
 
-void UILobby::PlayClip(const char* clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayClip(clip, 1, 0);
-}

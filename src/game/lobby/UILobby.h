@@ -37,9 +37,6 @@ public:
     static constexpr float kUncoverDelay = 0.8f;
     static constexpr float kStartUncoverSeconds = 0.1f;
     static constexpr const char* kStartSceneName = "StartScene";
-    static constexpr const char* kLobbyMusic = "lobby";
-    static constexpr const char* kBackClip = "Clip/btnLucky";
-    static constexpr const char* kRefusedClip = "Clip/btnMenu";
     static constexpr const char* kFinishDealsTip = "PLEASE FINISH DEALS";
     static constexpr const char* kTimeCollectName = "UITimeCollect";
     static constexpr const char* kShopPanelName = "UIShopPanel";
@@ -85,7 +82,6 @@ private:
     void LeaveTable();
     void DecideChristmas();
     void Uncover(float duration, float delay);
-    static void PlayClip(const char* clip);
 
     eng::Event<std::int64_t>::Token coinsToken_ = 0;
     eng::StateReport::Token screenToken_ = 0;

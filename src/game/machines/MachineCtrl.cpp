@@ -16,6 +16,7 @@
 #include "game/lobby/UILobby.h"
 #include "game/machines/MachineParts.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
 
 eng::Ref<MachineCtrl> MachineCtrl::instance;
@@ -24,14 +25,12 @@ namespace {
 
 const char* MusicOf(PlayMode mode) {
     switch (mode) {
-        case PlayMode::NormalPlay: return "machineNormal";
-        case PlayMode::MultiPlay: return "machineMultiPlay";
-        case PlayMode::MultiStrike: return "machineMultiStrike";
+        case PlayMode::NormalPlay: return sound::names::kMachineNormal;
+        case PlayMode::MultiPlay: return sound::names::kMachineMultiPlay;
+        case PlayMode::MultiStrike: return sound::names::kMachineMultiStrike;
     }
     return "";
 }
-
-using machine_parts::PlayClip;
 
 }  // namespace
 
@@ -167,31 +166,31 @@ void MachineCtrl::OpenCoinPanel() {
 
 void MachineCtrl::OnBtnDeal() {
     if (curMachine) curMachine->Deal();
-    PlayClip(kButtonClip);
+    SoundManager::PlayIfRunning(sound::names::kDeal);
 }
 
 void MachineCtrl::OnBtnChooseBet() {
     if (chooseBetPanel) chooseBetPanel->ShowPanel(true);
-    PlayClip(kButtonClip);
+    SoundManager::PlayIfRunning(sound::names::kDeal);
 }
 
 void MachineCtrl::OnBtnNextBetId() {
     curBetId = curBetId % 5 + 1;
     if (curMachine) curMachine->UpdateUI();
-    PlayClip(kButtonClip);
+    SoundManager::PlayIfRunning(sound::names::kDeal);
 }
 
 void MachineCtrl::OnBtnMaxBetId() {
     curBetId = 5;
     if (chooseBetPanel) chooseBetPanel->SetMaxBet();
     if (curMachine) curMachine->UpdateUI();
-    PlayClip(kButtonClip);
+    SoundManager::PlayIfRunning(sound::names::kDeal);
 }
 
 void MachineCtrl::OnBtnMaxBet() {
     if (chooseBetPanel) chooseBetPanel->SetMaxBet();
     if (curMachine) curMachine->UpdateUI();
-    PlayClip(kButtonClip);
+    SoundManager::PlayIfRunning(sound::names::kDeal);
 }
 
 std::string MachineCtrl::GetLevelNameStr(LevelScene level) {

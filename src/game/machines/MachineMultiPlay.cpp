@@ -20,6 +20,8 @@
 #include "game/machines/MultiPlayResultPanel.h"
 #include "game/progress/GameData.h"
 #include "game/progress/UIChooseBetPanel.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 namespace parts = machine_parts;
 
@@ -140,7 +142,7 @@ void MachineMultiPlay::OnBtnHands(int n) {
         eng::Log::Info(std::to_string(i));
         const int next = (i + 1) % static_cast<int>(listHands.size());
         // The clip of the count chosen: bet1 for 5 hands up to bet4 for 25.
-        parts::PlayClip(("Clip/bet" + std::to_string(next + 1)).c_str());
+        SoundManager::PlayIfRunning(sound::kBetClips[static_cast<std::size_t>(next)]);
         hands = listHands[static_cast<std::size_t>(next)];
     } else if (std::find(listHands.begin(), listHands.end(), n) != listHands.end()) {
         hands = n;
@@ -343,7 +345,7 @@ Win MachineMultiPlay::CheckCardsWin(std::span<MyCard* const> checkCards, bool is
     listTotalWin.push_back(win);
     if (resultPanel) resultPanel->AddResult(win);
     if (!isShowWinFrame)
-        parts::PlayClip("dealWin");
+        SoundManager::PlayIfRunning(sound::names::kDealWin);
     else if (frame)
         frame->GroupWin(win);
     return win;
@@ -383,7 +385,7 @@ void MachineMultiPlay::DrawOver() {
     data->TotalCoins(data->TotalCoins() + total.winCoins);
     parts::CountTo(txtWinCoins, total.winCoins);
     ctrl.CheckBigWin(total, DealCost());
-    parts::PlayClip("multiPlayWin");
+    SoundManager::PlayIfRunning(sound::names::kMultiPlayWin);
 }
 
 void MachineMultiPlay::SetResultManual() { parts::ForceHand(Ctrl(), CardsInPlay()); }

@@ -17,6 +17,8 @@
 #include "game/presentation/AnimTool.h"
 #include "game/progress/GameData.h"
 #include "game/progress/UIChooseBetPanel.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 namespace parts = machine_parts;
 
@@ -193,7 +195,7 @@ eng::Routine MachineMultiStrike::FindFreePass(MyCard& card) {
         objNextFreeAnim->SetLocalPosition({0, 0});
         objNextFreeAnim->SetActive(true);
     }
-    parts::PlayClip("nextFree");
+    SoundManager::PlayIfRunning(sound::names::kNextFree);
     co_await eng::WaitSeconds{kFreePassShownSeconds};
     parts::Show(objNextFreeAnim, false);
 }
@@ -240,7 +242,7 @@ void MachineMultiStrike::PayLevel(Win win) {
     win.winCoins = GetStrikeWinCoins(win);
     if (curStrikeIndex == kLevels - 1) Ctrl().CheckBigWin(win, Ctrl().CurBetCoins());
     GoNextStrike();
-    parts::PlayClip("dealWin");
+    SoundManager::PlayIfRunning(sound::names::kDealWin);
 }
 
 void MachineMultiStrike::PassLevel() {

@@ -13,11 +13,12 @@
 #include "game/machines/MachineParts.h"
 #include "game/progress/GameData.h"
 #include "game/progress/UIChooseBetPanel.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 namespace {
 
 using machine_parts::CountTo;
-using machine_parts::PlayClip;
 using machine_parts::SetClickable;
 using machine_parts::SetText;
 
@@ -122,7 +123,7 @@ void MachineNormalPlay::DrawOver() {
     ShowBestWin(win);
     CountTo(txtWinCoins, win.winCoins);
     ctrl.CheckBigWin(win, ctrl.CurBetCoins());
-    PlayClip("dealWin");
+    SoundManager::PlayIfRunning(sound::names::kDealWin);
 }
 
 void MachineNormalPlay::ShowBestWin(const Win& win) {

@@ -20,10 +20,6 @@ constexpr int kSuitCount = 4;
 constexpr int kFlushSuit = 1;
 }  // namespace
 
-void PlayClip(const char* name) {
-    if (SoundManager::instance) SoundManager::instance->PlayClip(name, 1, 0);
-}
-
 void Show(const eng::Ref<eng::SceneObject>& obj, bool isTrue) {
     if (obj) obj->SetActive(isTrue);
 }

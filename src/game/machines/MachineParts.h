@@ -24,7 +24,6 @@ namespace machine_parts {
 
 inline constexpr int kCountSteps = 25;
 
-void PlayClip(const char* name);
 void Show(const eng::Ref<eng::SceneObject>& obj, bool isTrue);
 void SetText(const eng::Ref<eng::Text>& text, std::string value);
 // Counts the text's number to value in kCountSteps steps.

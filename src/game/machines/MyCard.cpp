@@ -10,16 +10,13 @@
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 namespace {
 
 constexpr float kFlipEdgeDegrees = 90;
 constexpr float kFlipClipVolume = 0.25f;
 constexpr std::array<char, 4> kSuitLetters{'s', 'h', 'c', 'd'};
-
-void PlayClip(const char* name, float volume) {
-    if (SoundManager::instance) SoundManager::instance->PlayClip(name, volume, 0);
-}
 
 void Show(const eng::Ref<eng::Image>& image, bool isTrue) {
     if (image) image->gameObject().SetActive(isTrue);
@@ -106,7 +103,7 @@ void MyCard::OpenCardAnim() {
         self->ShowFace(true);
         TurnY(self->gameObject(), 0, kFlipBackSeconds);
     });
-    PlayClip("gei", kFlipClipVolume);
+    SoundManager::PlayIfRunning(sound::names::kGei, kFlipClipVolume);
 }
 
 void MyCard::OnMachineInit() { IsHeld(false); }
@@ -120,7 +117,7 @@ void MyCard::OnTouched() {
     }
     IsHeld(!isHeld);
     if (ctrl->curMachine) ctrl->curMachine->OnCardHeld(isHeld, CardPosIndex());
-    PlayClip("ding", 1);
+    SoundManager::PlayIfRunning(sound::names::kDing);
 }
 
 void MyCard::OnPointerEnter(const eng::PointerEventData& e) {

@@ -8,6 +8,8 @@
 #include "game/cards/Win.h"
 #include "game/machines/MachineParts.h"
 #include "game/progress/GameData.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 PayTable* TableMachine::GetPayTable() { return payTable.get(); }
 
@@ -38,7 +40,7 @@ void TableMachine::StartDealing(eng::Routine deal) {
 std::string TableMachine::ShowDealtWin() {
     machine_parts::SetDealButton(btnDeal, "DRAW");
     if (!payTable || Win::CheckWin(CardsInPlay()).empty()) return "";
-    machine_parts::PlayClip("dealWin");
+    SoundManager::PlayIfRunning(sound::names::kDealWin);
     return LightWinRow(Win::GetMaxWin(*payTable));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 eng::Ref<AnimTool> AnimTool::instance;
 
@@ -112,7 +113,7 @@ void AnimTool::MoveOpen(SceneObject& obj, Vec2 startLocalPos, Vec2 endLocalPos, 
     obj.SetActive(true);
     obj.SetLocalPosition(startLocalPos);
     tween::LocalMove(obj, endLocalPos, kMoveOpenSeconds)->SetEase(ease)->OnComplete(std::move(call));
-    if (isNeedPlayClip) SoundManager::PlayIfRunning("panelShow");
+    if (isNeedPlayClip) SoundManager::PlayIfRunning(sound::names::kPanelShow);
 }
 
 void AnimTool::MoveWorldOpen(SceneObject& obj, Vec2 startWordPos, Vec2 endWordPos, Ease ease,
@@ -123,7 +124,7 @@ void AnimTool::MoveWorldOpen(SceneObject& obj, Vec2 startWordPos, Vec2 endWordPo
         ->SetEase(ease)
         ->SetDelay(kMoveWorldDelay)
         ->OnComplete(std::move(call));
-    if (isNeedPlayClip) SoundManager::PlayIfRunning("panelShow");
+    if (isNeedPlayClip) SoundManager::PlayIfRunning(sound::names::kPanelShow);
 }
 
 void AnimTool::MoveClose(SceneObject& obj, Vec2 endLocalPos, float delayTime) {
@@ -143,7 +144,7 @@ void AnimTool::ScaleOpen(SceneObject& obj, float delayTime, bool isNeedPlayClip)
     obj.SetActive(true);
     obj.SetLocalScale(delayTime != 0 ? 0.0f : kPopStartScale);
     tween::Scale(obj, 1, kPopOpenSeconds)->SetEase(Ease::OutBack)->SetDelay(delayTime);
-    if (isNeedPlayClip) SoundManager::PlayIfRunning("panelShow");
+    if (isNeedPlayClip) SoundManager::PlayIfRunning(sound::names::kPanelShow);
 }
 
 void AnimTool::ScaleClose(SceneObject& obj, float delayTime) {
@@ -264,7 +265,7 @@ void AnimTool::CoinCollect(Vec2 startPos, Vec2 endPos, int coinCount, std::funct
         CoinMove(*coin, at, endPos);
     }
     if (call) StartCoroutine(CallLater(std::move(call), kSwarmCallDelay));
-    SoundManager::PlayIfRunning("animCoin");
+    SoundManager::PlayIfRunning(sound::names::kAnimCoin);
 }
 
 void AnimTool::ResetCoinAnim() {

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 void PanelPop::Open(eng::SceneObject& panel, std::function<void()> onMaskTap) {
     AnimTool* anim = AnimTool::instance.get();
@@ -19,5 +20,5 @@ void PanelPop::Close(eng::SceneObject& panel) {
 }
 
 void PanelPop::PlayCloseClick() {
-    SoundManager::PlayIfRunning("btnClick");
+    SoundManager::PlayIfRunning(sound::names::kBtnClick);
 }

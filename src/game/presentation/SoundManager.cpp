@@ -71,8 +71,8 @@ void SoundManager::PlayClip(const std::string& clipName, float volume, float del
         PlayClipNow(clipName, volume);
 }
 
-void SoundManager::PlayIfRunning(const std::string& clipName) {
-    if (instance) instance->PlayClip(clipName, 1, 0);
+void SoundManager::PlayIfRunning(const std::string& clipName, float volume) {
+    if (instance) instance->PlayClip(clipName, volume, 0);
 }
 
 void SoundManager::PlayClip(const eng::AudioClipPtr& clip) {

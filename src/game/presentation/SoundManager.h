@@ -31,7 +31,7 @@ public:
     // Nothing when the clip player is muted at the time of the call.
     void PlayClip(const std::string& clipName, float volume = 1, float delayTime = 0);
     // The running manager plays the named clip at once; without one nothing plays.
-    static void PlayIfRunning(const std::string& clipName);
+    static void PlayIfRunning(const std::string& clipName, float volume = 1);
     void PlayClip(const eng::AudioClipPtr& clip);
     // The named clip for a scene to hold; null when its file is missing.
     eng::AudioClipPtr LoadClip(const std::string& clipName);

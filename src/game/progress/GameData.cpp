@@ -11,6 +11,7 @@
 #include "engine/services/SettingsAccess.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
 
 eng::Ref<GameData> GameData::instance;
@@ -126,7 +127,7 @@ void GameData::AddExp(int /*exp*/) {
 void GameData::PlayerLevelUp() {
     PlayerLevel(playerLevel + 1);
     del_PlayerLevelUp.Invoke();
-    SoundManager::PlayIfRunning("levelUp");
+    SoundManager::PlayIfRunning(sound::names::kLevelUp);
 }
 
 void GameData::PollDeveloperKeys() {

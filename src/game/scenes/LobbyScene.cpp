@@ -17,6 +17,7 @@
 #include "game/cards/MachineCtrl.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/scenes/AnimToolBuilder.h"
 #include "game/scenes/ChooseBetPanelBuilder.h"
 #include "game/scenes/GameListBuilder.h"
@@ -34,14 +35,6 @@ namespace palette = art::palette;
 
 constexpr const char* kCanvasPath = "/Canvas";
 constexpr const char* kLobbyPath = "/Canvas/UILobby";
-
-// Every clip the game asks for by name, loaded before the lobby opens.
-constexpr const char* kClips[] = {
-    "deal",          "dealWin",   "multiPlayWin", "nextFree",  "Clip/bet1",  "Clip/bet2",     "Clip/bet3",
-    "Clip/bet4",     "ding",      "gei",          "levelUp",   "Clip/btnLucky", "Clip/btnMenu", "bigWin",
-    "panelShow",     "btnClick",  "animCoin",     "btnCollect", "TelevisionSet", "GU",         "panelShop",
-    "pa",
-};
 
 UILobby& LobbyOf(const eng::Scene& scene) { return *scene.Find(kLobbyPath)->GetComponent<UILobby>(); }
 
@@ -102,7 +95,8 @@ void BakeGlyphs(eng::Scene& scene) {
 
 void LoadSounds(eng::Scene&) {
     if (!SoundManager::instance) return;
-    for (const char* clip : kClips) SoundManager::instance->LoadClip(clip);
+    // Every clip the game asks for, loaded before the lobby opens.
+    for (const char* clip : sound::kClipNames) SoundManager::instance->LoadClip(clip);
 }
 }  // namespace
 
