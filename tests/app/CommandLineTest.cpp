@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "app/CommandLine.h"
 
 namespace {
@@ -67,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--seed", "18446744073709551616"},
                               "--seed needs a whole number of at least 0, not \"18446744073709551616\""},
                       BadArgs{{"--fly"}, "unknown option --fly"},
-                      BadArgs{{"--dev", "eval"}, "unexpected argument \"eval\""}));
+                      BadArgs{{"--dev", "eval"}, "unexpected argument \"eval\""}),
+    CaseNames<BadArgs>([](const BadArgs& c) {
+        std::string words;
+        for (const std::string& arg : c.args) words += (arg.empty() ? "empty" : arg) + " ";
+        return words;
+    }));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "EngineFixture.h"
 
 using namespace eng;
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Ticks of 0.02 s fall on five frames of every six.
         TimingCase{"NextFixedTick", [](auto& s) { return StampEach(s, 6, NextFixedTick{}); },
                    {{2, false}, {3, false}, {4, false}, {5, false}, {6, false}, {8, false}}}),
-    [](const auto& info) { return info.param.name; });
+    CaseNames<TimingCase>(&TimingCase::name));
 
 TEST_F(RoutineTest, WaitSecondsFollowsTheTimeScaleUnlessUnscaled) {
     std::vector<Stamp> scaled, unscaled;

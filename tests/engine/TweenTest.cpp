@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "EngineFixture.h"
 #include "engine/anim/Tweening.h"
 #include "engine/core/Instantiate.h"
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Curves, EaseTest,
                                            EaseCase{Ease::OutBack, "OutBack", 108.7698f},
                                            EaseCase{Ease::InBack, "InBack", -8.7698f},
                                            EaseCase{Ease::InSine, "InSine", 29.2893f}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseNames<EaseCase>(&EaseCase::name));
 
 TEST_F(TweenTest, OutQuadIsTheDefaultEase) {
     float value = 0;
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"YoyoThriceEndsAtTheEnd", 3, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 10}, false},
                       LoopCase{"RestartTwice", 2, LoopType::Restart, {5, 0, 5, 10, 10}, false},
                       LoopCase{"YoyoForEver", Tween::kInfiniteLoops, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 5, 0}, true}),
-    [](const auto& info) { return info.param.name; });
+    CaseNames<LoopCase>(&LoopCase::name));
 
 TEST_F(TweenTest, CompletingAnEndlessYoyoLandsOnTheEndValue) {
     SceneObject& box = Box();
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RotateCase{"FastTakesTheShortQuarter", 0, 270, RotateMode::Fast, false, 315, 270},
                       RotateCase{"Beyond360TakesTheLongWay", 0, 270, RotateMode::FastBeyond360, false, 135, 270},
                       RotateCase{"RelativeTurnsByTheAngle", 30, 720, RotateMode::Fast, true, 390, 750}),
-    [](const auto& info) { return info.param.name; });
+    CaseNames<RotateCase>(&RotateCase::name));
 
 struct MoveCase {
     std::string name;
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"ScaleUniform", [](SceneObject& o) { return tween::Scale(o, 3.0f, 0.5f); }, ScaleOf, {3, 3}},
         MoveCase{"ScaleRelative", [](SceneObject& o) { return tween::Scale(o, Vec2{1, -1}, 0.5f)->SetRelative(); },
                  ScaleOf, {2, 1}}),
-    [](const auto& info) { return info.param.name; });
+    CaseNames<MoveCase>(&MoveCase::name));
 
 TEST_F(TweenTest, ColorsTweenChannelByChannel) {
     Color tint = Color::White();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "UiTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, UiCanvasScalingTest,
                                            WindowCase{360, 640, {0, 0, 360, 640}},
                                            WindowCase{1920, 1080, {656.25f, 0, 607.5f, 1080}},
                                            WindowCase{720, 1600, {0, 160, 720, 1280}},
-                                           WindowCase{0, 0, {0, 0, 720, 1280}}));
+                                           WindowCase{0, 0, {0, 0, 720, 1280}}),
+                         CaseNames<WindowCase>([](const WindowCase& c) { return std::to_string(c.width) + "x" + std::to_string(c.height); }));
 
 class UiCanvasTest : public UiFixture {};
 

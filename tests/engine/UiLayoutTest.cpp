@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CaseNames.h"
 #include "UiTestFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneObject.h"
@@ -147,12 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{50, 95}, {160, 95}, {270, 95}, {50, 25}, {160, 25}}},
         GridCase{"two fixed rows, filled down first", C::FixedRowCount, 2, K::UpperLeft, A::Vertical,
                  {{50, 25}, {50, 95}, {160, 25}, {160, 95}, {270, 25}}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    CaseNames<GridCase>(&GridCase::name));
 
 TEST_F(UiLayoutTest, AContentSizeFitterGrowsScrollContentWithItsRows) {
     SceneObject& content = Container({300, 10});

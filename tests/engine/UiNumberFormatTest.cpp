@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "CaseNames.h"
 #include "engine/services/Log.h"
 #include "engine/ui/NumberFormat.h"
 
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       N0Case{"ru-RU", 20000, "20\u00A0000"}, N0Case{"de-CH", 1234567, "1\u2019234\u2019567"},
                       N0Case{"sv-SE", -1234, "\u22121\u00A0234"}, N0Case{"en-IN", 123456789, "12,34,56,789"},
                       N0Case{"ja-JP", 1234567, "1,234,567"}, N0Case{"de_de", 1000, "1.000"},
-                      N0Case{"de-LU", 1000, "1.000"}));
+                      N0Case{"de-LU", 1000, "1.000"}),
+    CaseNames<N0Case>([](const N0Case& c) { return c.locale + (" " + std::to_string(c.value)); }));
 
 TEST(UiNumberFormatLocaleTest, AnUnknownLocaleIsRefusedWithAnErrorAndTheCurrentOneKept) {
     ASSERT_TRUE(NumberFormat::SetLocale("de-DE"));

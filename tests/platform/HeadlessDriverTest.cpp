@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "CaseNames.h"
 #include "HeadlessFixture.h"
 #include "engine/services/Random.h"
 #include "engine/services/ScriptCommands.h"
@@ -34,7 +35,8 @@ TEST_P(HeadlessStepping, RunsWholeFramesOfASixtiethOfASecond) {
 INSTANTIATE_TEST_SUITE_P(Commands, HeadlessStepping,
                          ::testing::Values(Stepping{"wait 1", 60, "1"}, Stepping{"wait 0.5", 30, "0.5"},
                                            Stepping{"wait 0.01", 1, "0.017"}, Stepping{"wait 0", 0, "0"},
-                                           Stepping{"frames 7", 7, "0.117"}, Stepping{"frames 0", 0, "0"}));
+                                           Stepping{"frames 7", 7, "0.117"}, Stepping{"frames 0", 0, "0"}),
+                         CaseNames<Stepping>(&Stepping::command));
 
 TEST_F(HeadlessDriver, FixedTicksComeEveryFiftiethOfASecondOfScaledTime) {
     ASSERT_EQ(Run("wait 1\n").status, 0);
@@ -172,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"seed -4", 2, "script error at line 1: seed must be a whole number"},
         Broken{"clock 2026-02-30 10:00:00", 2, "script error at line 1: clock needs YYYY-MM-DD HH:MM:SS"},
         Broken{"clock tomorrow", 2, "script error at line 1: usage: clock YYYY-MM-DD HH:MM:SS"},
-        Broken{"frames 2\nexpect-state frame 3", 1, "expectation failed at line 2: state frame: expected \"3\", got \"2\""}));
+        Broken{"frames 2\nexpect-state frame 3", 1, "expectation failed at line 2: state frame: expected \"3\", got \"2\""}),
+                         CaseNames<Broken>(&Broken::script));
 
 TEST_F(HeadlessDriver, AScriptThatCannotBeReadIsAScriptError) {
     std::ostringstream out, err;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "HeadlessFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -132,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenInput{"start\ntap nothing\n", 2, "no object at PATH \"nothing\""},
                       BrokenInput{"start\ntap Text\ntap\n", 3, "usage: tap PATH"},
                       BrokenInput{"start\nkey F13\n", 2, "unknown key \"F13\""},
-                      BrokenInput{"start\nkey A B\n", 2, "usage: key NAME"}));
+                      BrokenInput{"start\nkey A B\n", 2, "usage: key NAME"}),
+                         CaseNames<BrokenInput>(&BrokenInput::script));
 
 }  // namespace

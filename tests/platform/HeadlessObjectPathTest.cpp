@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/Runtime.h"
 #include "platform/headless/ObjectPath.h"
 
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"/Lobby/MachineMultiPlay/btnDeal", {}},     // and skips nothing
                       PathCase{"Popup/btnClose", {"/Lobby/Popup/btnClose"}},   // hidden objects count
                       PathCase{"btnClose", {"/Lobby/Popup/btnClose", "/Settings/btnClose"}},  // both live scenes
-                      PathCase{"/Settings", {"/Settings"}}, PathCase{"Nowhere", {}}));
+                      PathCase{"/Settings", {"/Settings"}}, PathCase{"Nowhere", {}}),
+                         CaseNames<PathCase>([](const PathCase& c) { return (c.path[0] == '/' ? "Full " : "") + std::string(c.path); }));
 
 TEST_F(HeadlessObjectPath, AnEmptySegmentIsNoPath) {
     for (const char* written : {"", "/", "Lobby//btnDeal", "btnDeal/", "//Lobby"}) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "CaseNames.h"
 #include "HeadlessFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"expect btnDeal text", 2, "usage: expect PATH FIELD VALUE"},
         Failing{"expect nothing active 1", 2, "no object at PATH \"nothing\""},
         Failing{"print Text", 2, "ambiguous PATH \"Text\": 2 objects (/Canvas/btnDeal/Text, /Canvas/btnMax/Text)"},
-        Failing{"print Canvas//Text", 2, "bad PATH \"Canvas//Text\""}));
+        Failing{"print Canvas//Text", 2, "bad PATH \"Canvas//Text\""}),
+                         CaseNames<Failing>(&Failing::line));
 
 TEST_F(HeadlessReadout, SettingsCommandsWriteAndShowTheStore) {
     const Result r = Run(

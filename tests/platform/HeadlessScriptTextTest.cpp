@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "CaseNames.h"
 #include "engine/services/ScriptCommands.h"
 #include "platform/headless/ScriptLine.h"
 #include "platform/headless/ScriptText.h"
@@ -13,6 +14,7 @@ namespace text = plat::script_text;
 namespace {
 
 struct LineCase {
+    const char* what;
     const char* line;
     const char* command;
     const char* arguments;
@@ -29,13 +31,18 @@ TEST_P(ScriptLineParse, SplitsTheCommandFromItsArgumentsAndCutsComments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptLineParse,
-    ::testing::Values(LineCase{"", "", ""}, LineCase{"   \t ", "", ""}, LineCase{"# all comment", "", ""},
-                      LineCase{"  wait 1.5  ", "wait", "1.5"}, LineCase{"wait 1 # half a frame more", "wait", "1"},
-                      LineCase{"set k text a#b", "set", "k text a#b"},
-                      LineCase{"expect t text \"#1 # not a comment\" # a comment", "expect",
+    ::testing::Values(LineCase{"empty", "", "", ""}, LineCase{"blank", "   \t ", "", ""},
+                      LineCase{"all comment", "# all comment", "", ""},
+                      LineCase{"spaces around", "  wait 1.5  ", "wait", "1.5"},
+                      LineCase{"trailing comment", "wait 1 # half a frame more", "wait", "1"},
+                      LineCase{"hash inside a word", "set k text a#b", "set", "k text a#b"},
+                      LineCase{"hash inside quotes", "expect t text \"#1 # not a comment\" # a comment", "expect",
                                "t text \"#1 # not a comment\""},
-                      LineCase{"expect t text \"say \\\"#\\\"\" # c", "expect", "t text \"say \\\"#\\\"\""},
-                      LineCase{"start\r", "start", ""}, LineCase{"set  k   text  two  spaces ", "set", "k   text  two  spaces"}));
+                      LineCase{"escaped quote", "expect t text \"say \\\"#\\\"\" # c", "expect",
+                               "t text \"say \\\"#\\\"\""},
+                      LineCase{"carriage return", "start\r", "start", ""},
+                      LineCase{"inner spacing", "set  k   text  two  spaces ", "set", "k   text  two  spaces"}),
+    CaseNames<LineCase>(&LineCase::what));
 
 TEST(ScriptArgs, KeepsInnerSpacingFromAWordOnAndReadsNumbersStrictly) {
     const eng::ScriptArgs args("k  text  two  spaces");
@@ -55,6 +62,7 @@ TEST(ScriptArgs, KeepsInnerSpacingFromAWordOnAndReadsNumbersStrictly) {
 }
 
 struct ValueCase {
+    const char* what;
     const char* written;
     std::optional<std::string> decoded;
 };
@@ -67,12 +75,16 @@ TEST_P(DecodeValue, TakesPlainTextOrAJsonLiteral) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DecodeValue,
-    ::testing::Values(ValueCase{"WIN 1,000", "WIN 1,000"}, ValueCase{"ROYAL\\nFLUSH", "ROYAL\nFLUSH"},
-                      ValueCase{"C:\\path", "C:\\path"}, ValueCase{"\"\"", ""},
-                      ValueCase{"\"a \\\"b\\\"\\n\\\\\"", "a \"b\"\n\\"},
-                      ValueCase{"\"\\u2660 \\ud83c\\udccf\"", "\u2660 \U0001F0CF"},
-                      ValueCase{"\"unterminated", std::nullopt}, ValueCase{"\"bad \\q\"", std::nullopt},
-                      ValueCase{"\"inner \" quote\"", std::nullopt}, ValueCase{"\"\\ud83c alone\"", std::nullopt}));
+    ::testing::Values(ValueCase{"plain", "WIN 1,000", "WIN 1,000"},
+                      ValueCase{"plain backslash n", "ROYAL\\nFLUSH", "ROYAL\nFLUSH"},
+                      ValueCase{"plain backslash", "C:\\path", "C:\\path"}, ValueCase{"empty literal", "\"\"", ""},
+                      ValueCase{"escapes", "\"a \\\"b\\\"\\n\\\\\"", "a \"b\"\n\\"},
+                      ValueCase{"unicode escapes", "\"\\u2660 \\ud83c\\udccf\"", "\u2660 \U0001F0CF"},
+                      ValueCase{"unterminated", "\"unterminated", std::nullopt},
+                      ValueCase{"unknown escape", "\"bad \\q\"", std::nullopt},
+                      ValueCase{"inner quote", "\"inner \" quote\"", std::nullopt},
+                      ValueCase{"lone surrogate", "\"\\ud83c alone\"", std::nullopt}),
+    CaseNames<ValueCase>(&ValueCase::what));
 
 TEST(JsonQuote, EscapesWhatJsonNeedsAndDecodesBackToTheSameText) {
     const std::string original = "line 1\nsaid \"hi\" \\ tab\t\x01 \u2665";

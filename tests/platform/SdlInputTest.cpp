@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, SdlInputKeyTest,
                                            KeyCase{SDLK_ESCAPE, eng::Key::Escape},
                                            KeyCase{SDLK_SPACE, eng::Key::Space},
                                            KeyCase{SDLK_BACKSPACE, eng::Key::Backspace},
-                                           KeyCase{SDLK_LEFT, eng::Key::Left}));
+                                           KeyCase{SDLK_LEFT, eng::Key::Left}),
+                         CaseNames<KeyCase>([](const KeyCase& c) { return eng::KeyName(c.key); }));
 
 TEST_F(SdlInputTest, HeldKeyRepeatsAreNotNewPresses) {
     input.Handle(KeyDown(SDLK_g, 1));

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "CaseNames.h"
 #include "engine/services/Log.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/SdlTestSupport.h"
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"Fractional", {2.6f, 0, 2.8f, 2}, 3, 5},
                       ClipCase{"WiderThanTheFrame", {-5, -5, 100, 100}, 0, 8},
                       ClipCase{"NoHeight", {2, 1, 4, 0}, 0, 0}, ClipCase{"UnderHalfAPixel", {3.1f, 0, 0.3f, 2}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames<ClipCase>(&ClipCase::name));
 
 TEST_F(SdlOffscreenTest, FrameWithoutSizeIsRefusedWithAnError) {
     EXPECT_FALSE(OffscreenCapture::Render(Frame(0, 10, kBlue), store));

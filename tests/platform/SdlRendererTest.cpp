@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "CaseNames.h"
 #include "engine/services/Log.h"
 #include "platform/SdlTestSupport.h"
 #include "platform/sdl/SdlHandles.h"
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                        PaintGreen(*s.Find(id));
                        s.MarkChanged(id);
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames<ChangeCase>(&ChangeCase::name));
 
 TEST_F(SdlRendererTest, TextureWithoutPixelsIsSkippedAndReportedOncePerVersion) {
     const eng::TextureId removed = store.Add(Filled(2, 2, {255, 0, 0, 255}));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/input/Input.h"
 #include "platform/SdlTestSupport.h"
 #include "platform/sdl/FramePacer.h"
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, SdlWindowSizeTest,
                          ::testing::Values(DisplayCase{2560, 1600, {720, 1280}},  // room enough: never enlarged
                                            DisplayCase{1920, 1040, {563, 1000}},  // height decides
                                            DisplayCase{360, 2000, {360, 640}},    // width decides
-                                           DisplayCase{0, 0, {72, 128}}));        // a display with no area
+                                           DisplayCase{0, 0, {72, 128}}),
+                         CaseNames<DisplayCase>([](const DisplayCase& c) { return std::to_string(c.usableWidth) + "x" + std::to_string(c.usableHeight); }));        // a display with no area
 
 // A frame system that records what each frame saw and closes the window on a given frame.
 class ScriptedFrames : public eng::FrameSystem {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"SettingsTableOfAnotherProgram",
                     [](const fs::path& f) { RunSql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"); }},
         DamagedFile{"BrokenPage", WriteSettingsFileWithBrokenPage}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames<DamagedFile>(&DamagedFile::name));
 
 TEST_F(SqliteSettingsStoreTest, DamagedJournalsMoveWithTheirFile) {
     WriteBytes(File(), "garbage");

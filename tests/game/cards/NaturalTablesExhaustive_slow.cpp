@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "game/cards/EvalTable.h"
 
 namespace {
@@ -154,8 +155,6 @@ const LevelScene kNaturalGames[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, NaturalTable, ::testing::ValuesIn(kNaturalGames),
-                         [](const ::testing::TestParamInfo<LevelScene>& info) {
-                             return std::string(EnumName(info.param));
-                         });
+                         CaseNames<LevelScene>([](LevelScene game) { return EnumName(game); }));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "game/cards/EvalTable.h"
 
 namespace {
@@ -129,9 +130,7 @@ TEST_P(WinCases, ListsAndPricesEveryWinAndPicksTheBest) {
     EXPECT_EQ(best.winCoins, c.bestCoins);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); }
-
-INSTANTIATE_TEST_SUITE_P(Hands, WinCases, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Hands, WinCases, ::testing::ValuesIn(kCases), CaseNames<Case>(&Case::what));
 
 TEST(Win, EvaluationsShareOneListThatTheNextOneEmpties) {
     EvalTable table;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "CaseNames.h"
 #include "LobbyFixture.h"
 #include "game/lobby/LevelChooseButton.h"
 
@@ -48,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FavoriteCase{{{LevelScene::DEUCES_WILD, 2}, {LevelScene::BONUS_POKER, 2}}, "BONUS_POKER"},
                       FavoriteCase{{{LevelScene::DEUCES_WILD, 3}, {LevelScene::BONUS_POKER, 2}}, "DEUCES_WILD"},
                       FavoriteCase{{{LevelScene::MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS, 1}},
-                                   "MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS"}));
+                                   "MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS"}),
+    CaseNames<FavoriteCase>([](const FavoriteCase& c) {
+        std::string counts = c.opened.empty() ? "nothing opened" : "";
+        for (const auto& [level, times] : c.opened) counts += std::string(EnumName(level)) + " " + std::to_string(times) + " ";
+        return counts;
+    }));
 
 TEST_F(LeftViewTest, CountsEveryOpeningOfAGameUnderItsName) {
     OpenList("btnNormalPlay");

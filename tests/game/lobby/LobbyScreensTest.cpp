@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "LobbyFixture.h"
 #include "engine/ui/Image.h"
 #include "game/lobby/TipPanel.h"
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(States, BackOnTheTable,
                                            BackCase{DealState::Deal, true, true},
                                            BackCase{DealState::Draw, true, true},
                                            // between two multi-strike levels
-                                           BackCase{DealState::Draw, false, false}));
+                                           BackCase{DealState::Draw, false, false}),
+                         CaseNames<BackCase>([](const BackCase& c) {
+                             return std::string(EnumName(c.state)) + (c.cardsMoving ? " cards moving" : " cards still");
+                         }));
 
 TEST_F(LobbyScreens, BackLeadsFromTheTableToItsListAndFromTheListToTheMainScreen) {
     OpenList("btnNormalPlay");
@@ -156,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChristmasCase{eng::DateTime::FromParts(2027, 1, 1), true},
                       ChristmasCase{eng::DateTime::FromParts(2027, 1, 7, 23, 59, 59), true},
                       ChristmasCase{eng::DateTime::FromParts(2027, 1, 8), false},
-                      ChristmasCase{eng::DateTime::FromParts(2027, 6, 1), false}));
+                      ChristmasCase{eng::DateTime::FromParts(2027, 6, 1), false}),
+    CaseNames<ChristmasCase>([](const ChristmasCase& c) { return c.now.ToString(); }));
 
 TEST_F(LobbyScreens, OutsideChristmasTheDecorationsAreHidden) {
     ASSERT_FALSE(ui->ChristmasSkin.empty());

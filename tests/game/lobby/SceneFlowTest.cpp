@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/UiTestFixture.h"
 #include "engine/services/DevMode.h"
 #include "engine/services/SettingsAccess.h"
@@ -106,7 +107,8 @@ TEST_P(OpenedFirst, EndsInANormalLaunch) {
     EXPECT_EQ(this->runtime.scenes().template FindObjectsOfType<GameData>(true).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, OpenedFirst, ::testing::Values("LobbyScene", "LoadScene"));
+INSTANTIATE_TEST_SUITE_P(Scenes, OpenedFirst, ::testing::Values("LobbyScene", "LoadScene"),
+                         ValueNames<const char*>());
 
 TEST(ProgressShown, ReadsFullAtNineTenthsAndNeverPastIt) {
     for (const auto& [progress, shown] : {std::pair{0.0f, 0.0f}, {0.45f, 0.5f}, {0.9f, 1.0f}, {1.0f, 1.0f}})
@@ -137,6 +139,11 @@ TEST_P(TimeKeys, StepTheTimeScale) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, TimeKeys,
     ::testing::Values(TimeKeysCase{true, {eng::Key::W, eng::Key::W}, 3}, TimeKeysCase{true, {eng::Key::W, eng::Key::S}, 1},
-                      TimeKeysCase{true, {eng::Key::S, eng::Key::S}, 0}, TimeKeysCase{false, {eng::Key::W}, 1}));
+                      TimeKeysCase{true, {eng::Key::S, eng::Key::S}, 0}, TimeKeysCase{false, {eng::Key::W}, 1}),
+    CaseNames<TimeKeysCase>([](const TimeKeysCase& c) {
+        std::string keys = c.developer ? "developer" : "player";
+        for (eng::Key key : c.keys) keys += " " + eng::KeyName(key);
+        return keys;
+    }));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -146,7 +147,8 @@ TEST_P(SecondBigWinTest, CountsItsOwnAmountFromZeroBeforeOfferingCollect) {
     EXPECT_FLOAT_EQ(collect().localScale().x, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondsAfterTheFirst, SecondBigWinTest, ::testing::Values(0.6, 1.0, 1.4));
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheFirst, SecondBigWinTest, ::testing::Values(0.6, 1.0, 1.4),
+                         ValueNames<double>());
 
 TEST_F(TipPanelTest, ClosingTheWinPanelPlaysNoCelebration) {
     tip->ShowWinPanelWithString(false, 5000, "");

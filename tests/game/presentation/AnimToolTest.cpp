@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "CaseNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/AnimToolFixture.h"
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Gauges, CircleFillTest,
                          ::testing::Values(GaugeCase{"PartFill", 0, 0.8f, true},
                                            GaugeCase{"FullCircle", 0.1f, 1, false},
                                            GaugeCase{"EmptiedFromTheCurrentFill", -1, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames<GaugeCase>(&GaugeCase::name));
 
 // ---- dimming mask
 

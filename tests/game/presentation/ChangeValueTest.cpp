@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/AnimToolFixture.h"
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"NotANumber", "ABC", 100, "0", "4", "100"},
                       CountCase{"NumberNotAWord", "WIN: ABC", 100, "WIN:0", "WIN:4", "WIN:100"},
                       CountCase{"Empty", "", 250, "0", "10", "250"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames<CountCase>(&CountCase::name));
 
 // Gone (at the end of the next frame) in the middle of the count, or just before its last step.
 class DestroyedTextTest : public ChangeValueTest, public ::testing::WithParamInterface<int> {};
@@ -102,7 +103,8 @@ TEST_P(DestroyedTextTest, EndsTheCountSilently) {
     EXPECT_FALSE(completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(StepsBeforeDestroy, DestroyedTextTest, ::testing::Values(5, 23));
+INSTANTIATE_TEST_SUITE_P(StepsBeforeDestroy, DestroyedTextTest, ::testing::Values(5, 23),
+                         ValueNames<int>());
 
 TEST_F(ChangeValueTest, ANewCountOnTheSameTextReplacesTheRunningOneWhileOtherTextsCountOn) {
     eng::Text& text = CountingText("0");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "CaseNames.h"
 #include "engine/UiTestFixture.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/ui/UiRaycast.h"
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelPopTest,
                          ::testing::Values(PanelCase{"PayTable", PayTablePanel, true},
                                            PanelCase{"UIChooseBetPanel", LadderPanel, false},
                                            PanelCase{"UISettingPanel", SettingsPanel, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames<PanelCase>(&PanelCase::name));
 
 using SettingPanelTest = BasicPanelTest<>;
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "CaseNames.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/SettingsAccess.h"
@@ -123,6 +124,9 @@ TEST_P(StoredSwitches, OnlyAStoredOneCountsAsOn) {
 
 INSTANTIATE_TEST_SUITE_P(UISettingPanel, StoredSwitches,
                          ::testing::Values(StoredSwitch{std::nullopt, true}, StoredSwitch{1, true},
-                                           StoredSwitch{0, false}, StoredSwitch{-1, false}, StoredSwitch{2, false}));
+                                           StoredSwitch{0, false}, StoredSwitch{-1, false}, StoredSwitch{2, false}),
+                         CaseNames<StoredSwitch>([](const StoredSwitch& c) {
+                             return c.stored ? std::to_string(*c.stored) : std::string("nothing stored");
+                         }));
 
 }  // namespace

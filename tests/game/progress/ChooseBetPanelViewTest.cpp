@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/UiTestFixture.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/services/StateReport.h"
@@ -193,6 +194,7 @@ TEST_P(ChooseBetPanelScrollTest, TheChosenRungComesToTheTopOfTheViewUnlessNearAn
 
 INSTANTIATE_TEST_SUITE_P(UIChooseBetPanel, ChooseBetPanelScrollTest,
                          ::testing::Values(OpenedAt{2, false}, OpenedAt{3, false}, OpenedAt{4, true},
-                                           OpenedAt{15, true}, OpenedAt{26, true}, OpenedAt{27, false}));
+                                           OpenedAt{15, true}, OpenedAt{26, true}, OpenedAt{27, false}),
+                         CaseNames<OpenedAt>([](const OpenedAt& c) { return "rung " + std::to_string(c.index); }));
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/EngineFixture.h"
 #include "engine/input/Input.h"
 #include "engine/services/DevMode.h"
@@ -105,7 +106,8 @@ TEST_P(CorruptCoins, LoadTheDefaultNameTheBadTextAndAreReplacedByTheNextWrite) {
 
 INSTANTIATE_TEST_SUITE_P(GameData, CorruptCoins,
                          ::testing::Values("", "abc", "12x", "1.5", " 5", "+5", "9223372036854775808",
-                                           "99999999999999999999"));
+                                           "99999999999999999999"),
+                         ValueNames<std::string>());
 
 TEST_F(GameDataTest, SignedDecimalTotalsUpToTheLimitLoad) {
     for (const auto& [text, coins] : std::vector<std::pair<std::string, std::int64_t>>{
@@ -192,7 +194,10 @@ TEST_P(ExperienceGain, FallsByOnePerRungBelowTheHighestUnlockedBetDownToOne) {
 
 INSTANTIATE_TEST_SUITE_P(GameData, ExperienceGain,
                          ::testing::Values(GainCase{1, 100, 10}, GainCase{8, 300, 10}, GainCase{8, 100, 8},
-                                           GainCase{36, 100, 1}, GainCase{52, 100, 1}, GainCase{52, 5000, 5}));
+                                           GainCase{36, 100, 1}, GainCase{52, 100, 1}, GainCase{52, 5000, 5}),
+                         CaseNames<GainCase>([](const GainCase& c) {
+                             return "level " + std::to_string(c.panelLevel) + " bet " + std::to_string(c.chooseBet);
+                         }));
 
 TEST_F(GameDataTest, AtTheTopLevelDealsChangeNothingAndTheBarReadsFull) {
     store->SetInt("playerLevel", 120);
