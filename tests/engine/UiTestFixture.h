@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "EngineFixture.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiBuild.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiSystem.h"
 
 // An engine with the UI system installed, drawing to a 720 x 1280 output, a
@@ -48,6 +51,18 @@ protected:
         Press(at);
         Release(at);
     }
+
+    // The one object a path names, as the script driver finds it ("a/b": a b
+    // below an a; "/a/b" from a root). None or several fails the test.
+    eng::SceneObject& Object(const std::string& path) {
+        const eng::ObjectPath::Found found = eng::ObjectPath(path).FindOne(this->runtime.scenes());
+        if (!found.object) {
+            ADD_FAILURE() << found.error;
+            throw std::runtime_error(found.error);
+        }
+        return *found.object;
+    }
+    void TapOn(const std::string& path) { Tap(eng::RectCenterInCanvas(Object(path))); }
 
     const eng::DrawList& drawList() const { return this->runtime.drawList(); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,16 +25,8 @@
 eng::Ref<UILobby> UILobby::instance;
 
 namespace {
-eng::SceneObject* FindNamed(const eng::Scene& scene, const std::string& name) {
-    for (const auto& root : scene.roots()) {
-        if (root->name() == name) return root.get();
-        if (eng::SceneObject* found = root->FindDeep(name)) return found;
-    }
-    return nullptr;
-}
-
 LobbyPanel* PanelNamed(const eng::Scene& scene, const std::string& name) {
-    eng::SceneObject* object = FindNamed(scene, name);
+    eng::SceneObject* object = eng::ObjectPath(name).FindFirst(scene);
     return object ? object->GetComponent<LobbyPanel>() : nullptr;
 }
 
@@ -76,7 +69,7 @@ void UILobby::FindPartners() {
     if (const eng::Scene* scene = gameObject().scene()) {
         shopPanel = PanelNamed(*scene, kShopPanelName);
         ChristmasPromotionPanel = PanelNamed(*scene, kChristmasPanelName);
-        timeCollect = FindNamed(*scene, kTimeCollectName);
+        timeCollect = eng::ObjectPath(kTimeCollectName).FindFirst(*scene);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/Time.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Button.h"
@@ -290,11 +291,9 @@ void AnimTool::ResetCoinAnim() {
 }
 
 Vec2 AnimTool::CoinCounterPosition() const {
-    for (eng::Scene* scene : eng::Runtime::current().scenes().liveScenes())
-        for (const auto& root : scene->roots())
-            if (SceneObject* counter = root->FindDeep(kCoinCounterName))
-                return (counter->parent() ? counter->parent() : counter)->worldPosition();
-    return {};
+    const SceneObject* counter = eng::ObjectPath(kCoinCounterName).FindFirst(eng::Runtime::current().scenes());
+    if (!counter) return {};
+    return (counter->parent() ? counter->parent() : counter)->worldPosition();
 }
 
 void AnimTool::CoinMove(SceneObject& transCoin, Vec2 startPos, Vec2 endPos) {

@@ -1,23 +1,11 @@
 #include "platform/headless/ScriptSession.h"
 
+#include "engine/core/ObjectPath.h"
 #include "engine/input/Input.h"
 #include "engine/services/StateReport.h"
-#include "platform/headless/ObjectPath.h"
 #include "platform/headless/ScriptText.h"
 
 namespace plat {
-namespace {
-// Enough names to tell the matches apart without flooding the line.
-constexpr std::size_t kMatchesNamed = 4;
-
-std::string AmbiguityMessage(const ObjectPath& path, const std::vector<eng::SceneObject*>& found) {
-    std::string message =
-        "ambiguous PATH \"" + path.written() + "\": " + std::to_string(found.size()) + " objects (";
-    for (std::size_t i = 0; i < found.size() && i < kMatchesNamed; ++i) message += (i ? ", " : "") + found[i]->path();
-    if (found.size() > kMatchesNamed) message += ", ...";
-    return message + ")";
-}
-}  // namespace
 
 ScriptSession::ScriptSession(eng::Runtime& runtime, SimulatedClock& clock) : runtime_(runtime), clock_(clock) {
     runtime_.SetOutputSize(kOutputWidth, kOutputHeight);
@@ -34,12 +22,9 @@ void ScriptSession::RunFrames(std::int64_t count) {
 }
 
 ScriptSession::Found ScriptSession::Find(const std::string& written) const {
-    const ObjectPath path(written);
-    if (!path.valid()) return {nullptr, eng::ScriptOutcome::Error("bad PATH \"" + written + "\"")};
-    const auto found = path.FindAll(runtime_.scenes());
-    if (found.empty()) return {nullptr, eng::ScriptOutcome::Error("no object at PATH \"" + written + "\"")};
-    if (found.size() > 1) return {nullptr, eng::ScriptOutcome::Error(AmbiguityMessage(path, found))};
-    return {found.front(), {}};
+    eng::ObjectPath::Found found = eng::ObjectPath(written).FindOne(runtime_.scenes());
+    if (!found.object) return {nullptr, eng::ScriptOutcome::Error(std::move(found.error))};
+    return {found.object, {}};
 }
 
 std::vector<std::pair<std::string, std::string>> ScriptSession::StateValues() const {

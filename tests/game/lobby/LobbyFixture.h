@@ -51,24 +51,12 @@ protected:
         eng::Settings::Install(nullptr);
     }
 
-    eng::SceneObject& Object(const std::string& path) {
-        eng::SceneObject* found = this->scene().Find("/Canvas");
-        std::string rest = path;
-        while (found && !rest.empty()) {
-            const std::size_t slash = rest.find('/');
-            found = found->FindDeep(rest.substr(0, slash));
-            rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
-        }
-        EXPECT_NE(found, nullptr) << path;
-        return *found;
-    }
-    void TapOn(const std::string& path) { this->Tap(eng::RectCenterInCanvas(Object(path))); }
-    std::string TextOf(const std::string& path) { return Object(path).template GetComponent<eng::Text>()->text(); }
-    bool Shown(const std::string& path) { return Object(path).activeInHierarchy(); }
+    std::string TextOf(const std::string& path) { return this->Object(path).template GetComponent<eng::Text>()->text(); }
+    bool Shown(const std::string& path) { return this->Object(path).activeInHierarchy(); }
     std::string Screen() const { return ui->ScreenName(); }
 
     void OpenList(const std::string& modeButton) {
-        TapOn(modeButton);
+        this->TapOn(modeButton);
         this->RunSeconds(kExchangeSeconds);
     }
 

@@ -4,8 +4,6 @@
 // and the animation service, and a game opened in the single-hand machine.
 #include <algorithm>
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,28 +65,11 @@ protected:
         this->RunSeconds(kOpeningSeconds);
     }
 
-    // "a/b": a descendant b of a descendant a. Three machines share part
-    // names, so a path that matches more than one object fails the test
-    // rather than quietly picking the single-hand machine's.
-    eng::SceneObject& Object(const std::string& path) {
-        std::vector<eng::SceneObject*> found;
-        for (eng::Scene* scene : this->runtime.scenes().liveScenes())
-            for (const auto& root : scene->roots()) found.push_back(root.get());
-        for (std::size_t start = 0; start <= path.size();) {
-            const std::size_t slash = std::min(path.find('/', start), path.size());
-            found = NamedBelow(found, path.substr(start, slash - start));
-            start = slash + 1;
-        }
-        EXPECT_EQ(found.size(), 1u) << path << ": name a machine or panel to tell the matches apart";
-        if (found.empty()) throw std::runtime_error("no object at " + path);
-        return *found.front();
-    }
-    void TapOn(const std::string& path) { this->Tap(eng::RectCenterInCanvas(Object(path))); }
     std::string TextOf(const std::string& path) {
-        auto* text = Object(path).template GetComponentInChildren<eng::Text>(true);
+        auto* text = this->Object(path).template GetComponentInChildren<eng::Text>(true);
         return text ? text->text() : "";
     }
-    bool Interactable(const std::string& name) { return Object(name).template GetComponent<eng::Button>()->interactable(); }
+    bool Interactable(const std::string& name) { return this->Object(name).template GetComponent<eng::Button>()->interactable(); }
 
     MyCard& Card(int i) const { return *machine->cards[static_cast<std::size_t>(i)]; }
     std::string Hand() const { return MyCard::HandText(machine->CardsInPlay()); }
@@ -118,15 +99,6 @@ protected:
         ctrl->type3 = r3;
         ctrl->type4 = r4;
         ctrl->type5 = r5;
-    }
-
-    static std::vector<eng::SceneObject*> NamedBelow(const std::vector<eng::SceneObject*>& tops, const std::string& name) {
-        std::set<eng::SceneObject*> named;  // nested matches reach one object along several ways
-        for (eng::SceneObject* top : tops)
-            top->ForEachDescendant([&](eng::SceneObject& o) {
-                if (&o != top && o.name() == name) named.insert(&o);
-            });
-        return {named.begin(), named.end()};
     }
 
     std::shared_ptr<eng::MemorySettingsStore> store = std::make_shared<eng::MemorySettingsStore>();
