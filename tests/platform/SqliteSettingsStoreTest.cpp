@@ -14,6 +14,7 @@
 #include <iterator>
 #include <ostream>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -172,6 +173,80 @@ TEST_F(SqliteSettingsStoreTest, WritesSurviveTheProcessBeingKilledRightAfter) {
     auto store = OpenStore();
     EXPECT_EQ(store->GetString("totalCoins", ""), "19500");
     EXPECT_EQ(store->GetInt("playerExp", 0), 2);
+}
+
+// Reads a key of the file through a connection of its own, as the next start would.
+std::optional<std::string> StoredValue(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::optional<std::string> value;
+    if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(SqliteSettingsStoreTest, TransactionWritesReachTheFileTogetherAtCommit) {
+    auto store = OpenStore();
+    store->SetInt("coins", 100);
+    store->Begin();
+    store->SetInt("coins", 90);
+    store->SetInt("exp", 5);
+    store->DeleteKey("round");
+    EXPECT_EQ(store->GetInt("coins", 0), 90);
+    EXPECT_EQ(StoredValue(File(), "coins"), "100");
+    EXPECT_EQ(StoredValue(File(), "exp"), std::nullopt);
+    EXPECT_EQ(store->Commit(), std::nullopt);
+    EXPECT_EQ(StoredValue(File(), "coins"), "90");
+    EXPECT_EQ(StoredValue(File(), "exp"), "5");
+}
+
+TEST_F(SqliteSettingsStoreTest, AFailedWriteRollsTheWholeTransactionBack) {
+    auto store = OpenStore();
+    store->SetInt("coins", 100);
+    // Another program makes one key unwritable.
+    RunSql(File(), "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'level'"
+                   " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    store->Begin();
+    store->SetInt("coins", 90);
+    store->SetInt("level", 2);
+    store->SetInt("exp", 5);
+    const auto failure = store->Commit();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_THAT(*failure, HasSubstr("level"));
+    EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());  // the transaction's owner reports it once
+    EXPECT_EQ(StoredValue(File(), "coins"), "100");
+    EXPECT_EQ(StoredValue(File(), "exp"), std::nullopt);
+    EXPECT_EQ(store->GetInt("coins", 0), 100);
+    EXPECT_FALSE(store->HasKey("exp"));
+    store->SetInt("exp", 6);  // the store goes on after it
+    EXPECT_EQ(StoredValue(File(), "exp"), "6");
+}
+
+TEST_F(SqliteSettingsStoreTest, AKillInsideATransactionLeavesTheStateBeforeIt) {
+    {
+        auto store = OpenStore();
+        store->SetInt("coins", 100);
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = OpenStore();
+        store->Begin();
+        store->SetInt("coins", 90);
+        store->SetInt("exp", 5);
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("coins", 0), 100);
+    EXPECT_FALSE(store->HasKey("exp"));
 }
 
 // A settings file of this game, big enough to span many pages, with one page overwritten.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -8,6 +9,9 @@ namespace eng {
 
 // The key-value settings store: 32-bit integers and texts by key. A key holds
 // one kind of value; reading it as the other kind yields the default.
+//
+// Writes between Begin and Commit are kept together or not at all. Use
+// SettingsTransaction rather than calling these directly: it nests.
 class ISettingsStore {
 public:
     virtual ~ISettingsStore() = default;
@@ -18,6 +22,12 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+
+    virtual void Begin() = 0;
+    // Ends the transaction begun last. When its writes cannot all be kept, none
+    // are: they are rolled back and the answer says why.
+    virtual std::optional<std::string> Commit() = 0;
+    virtual void Rollback() = 0;
 };
 
 // Keeps nothing: every read answers its default.
@@ -30,6 +40,9 @@ public:
     bool HasKey(const std::string&) const override { return false; }
     void DeleteKey(const std::string&) override {}
     void DeleteAll() override {}
+    void Begin() override {}
+    std::optional<std::string> Commit() override { return std::nullopt; }
+    void Rollback() override {}
 };
 
 // In memory, for tests and as a fallback when no file can be used.
@@ -53,10 +66,20 @@ public:
     bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
     void DeleteKey(const std::string& key) override { values_.erase(key); }
     void DeleteAll() override { values_.clear(); }
+    void Begin() override { before_ = values_; }
+    std::optional<std::string> Commit() override {
+        before_.reset();
+        return std::nullopt;
+    }
+    void Rollback() override {
+        if (before_) values_ = *std::move(before_);
+        before_.reset();
+    }
     const std::map<std::string, Value>& values() const { return values_; }
 
 private:
     std::map<std::string, Value> values_;
+    std::optional<std::map<std::string, Value>> before_;  // while a transaction is open
 };
 
 }  // namespace eng

@@ -70,25 +70,56 @@ bool SqliteSettingsStore::HasKey(const std::string& key) const {
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
     sqlite::StatementRun run(file_.remove.get());
     run.Bind(1, key);
-    Commit(run, "delete", key);
+    Change(run, "delete", key);
 }
 
 void SqliteSettingsStore::DeleteAll() {
     sqlite::StatementRun run(file_.removeAll.get());
-    Commit(run, "delete", "every key");
+    Change(run, "delete", "every key");
 }
 
 template <class Value>
 void SqliteSettingsStore::Write(const std::string& key, const Value& value) {
     sqlite::StatementRun run(file_.upsert.get());
     run.Bind(1, key).Bind(2, value);
-    Commit(run, "write", key);
+    Change(run, "write", key);
 }
 
-void SqliteSettingsStore::Commit(sqlite::StatementRun& run, const char* action, const std::string& key) {
-    if (run.Step() != SQLITE_DONE) {
-        eng::Log::Error(std::string("Settings: cannot ") + action + " " + key + ": " + run.ErrorMessage());
+void SqliteSettingsStore::Begin() {
+    inTransaction_ = true;
+    transactionFailure_ = Execute("BEGIN IMMEDIATE");
+}
+
+std::optional<std::string> SqliteSettingsStore::Commit() {
+    std::optional<std::string> failure = std::move(transactionFailure_);
+    if (!failure) failure = Execute("COMMIT");
+    if (failure) Rollback();
+    inTransaction_ = false;
+    transactionFailure_.reset();
+    return failure;
+}
+
+void SqliteSettingsStore::Rollback() {
+    // SQLite may already have rolled back by itself after an I/O error.
+    if (sqlite3_get_autocommit(file_.db.get()) == 0) Execute("ROLLBACK");
+    inTransaction_ = false;
+    transactionFailure_.reset();
+}
+
+void SqliteSettingsStore::Change(sqlite::StatementRun& run, const char* action, const std::string& key) {
+    if (inTransaction_ && transactionFailure_) return;
+    if (run.Step() == SQLITE_DONE) return;
+    const std::string reason = std::string("cannot ") + action + " " + key + ": " + run.ErrorMessage();
+    if (inTransaction_) {
+        transactionFailure_ = reason;
+    } else {
+        eng::Log::Error("Settings: " + reason);
     }
+}
+
+std::optional<std::string> SqliteSettingsStore::Execute(const char* sql) {
+    if (sqlite3_exec(file_.db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+    return std::string(sqlite3_errmsg(file_.db.get()));
 }
 
 bool SqliteSettingsStore::FoundRow(sqlite::StatementRun& run, const std::string& key) {

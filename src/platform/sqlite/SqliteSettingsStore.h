@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/services/Settings.h"
@@ -12,8 +13,8 @@ namespace plat {
 inline constexpr std::string_view kSettingsFileName = "settings.db";
 
 // The settings store on an SQLite file. Every set and delete is committed and
-// synced before it returns, so killing the process at any moment loses nothing
-// that was set.
+// synced before it returns (or, inside a transaction, when the transaction
+// commits), so killing the process at any moment loses nothing that was set.
 //
 // Open never fails the game:
 // - A missing file (and its folder) is created.
@@ -37,17 +38,26 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
+    void Begin() override;
+    std::optional<std::string> Commit() override;
+    void Rollback() override;
+
 private:
     explicit SqliteSettingsStore(SettingsFile file);
 
     template <class Value>
     void Write(const std::string& key, const Value& value);
-    // Runs a statement that changes the file; a failure is logged.
-    static void Commit(sqlite::StatementRun& run, const char* action, const std::string& key);
+    // Runs a statement that changes the file. Alone, a failure is logged; inside
+    // a transaction it dooms the transaction and nothing more is run in it.
+    void Change(sqlite::StatementRun& run, const char* action, const std::string& key);
+    // Runs SQL that needs no statement of its own; the error message on failure.
+    std::optional<std::string> Execute(const char* sql);
     // Steps the lookup of a key; false when it is absent or cannot be read.
     static bool FoundRow(sqlite::StatementRun& run, const std::string& key);
 
     SettingsFile file_;
+    bool inTransaction_ = false;
+    std::optional<std::string> transactionFailure_;
 };
 
 }  // namespace plat
