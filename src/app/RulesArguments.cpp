@@ -44,6 +44,10 @@ private:
         if (argument == "--level" && Allowed(RulesArguments::kLevel, argument)) return Level(Value(argument));
         if (argument == "--bet" && Allowed(RulesArguments::kBet, argument)) return Bet(Value(argument));
         if (argument == "--mode" && Allowed(RulesArguments::kMode, argument)) return Mode(Value(argument));
+        if (argument == "--hand" && Allowed(RulesArguments::kHand, argument)) {
+            request_.hand = true;
+            return;
+        }
         if (error_.empty()) error_ = "unknown option " + argument;
     }
 

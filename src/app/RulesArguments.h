@@ -15,12 +15,13 @@ struct RulesRequest {
     int level = 1;                         // --level: the bet level curBetId, 1-5
     std::int64_t bet = 100;                // --bet: coins per credit, positive
     PlayMode mode = PlayMode::NormalPlay;  // --mode
+    bool hand = false;                     // --hand: the other arguments are a hand
     std::vector<std::string> rest;
 };
 
 class RulesArguments {
 public:
-    enum Option : unsigned { kLevel = 1, kBet = 2, kMode = 4 };
+    enum Option : unsigned { kLevel = 1, kBet = 2, kMode = 4, kHand = 8 };
 
     struct Parsed {
         std::optional<RulesRequest> request;

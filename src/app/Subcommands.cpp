@@ -1,10 +1,12 @@
 #include "app/Subcommands.h"
 
+#include "app/AnalyzeCommand.h"
 #include "app/EvalCommand.h"
 #include "app/PaytableCommand.h"
 
 const std::vector<Subcommand>& Subcommands() {
     static const std::vector<Subcommand> table{
+        {"analyze", "analyze GAME [--level N] [--hand C1 C2 C3 C4 C5]", &RunAnalyzeCommand},
         {"eval", "eval GAME [--level N] [--bet COINS] C1 C2 C3 C4 C5", &RunEvalCommand},
         {"paytable", "paytable GAME [--mode NormalPlay|MultiPlay|MultiStrike] [--bet COINS] [--level N]",
          &RunPaytableCommand},

@@ -88,6 +88,28 @@ TEST(EvalCommand, ListsEveryWinInRuleOrderThenTheBest) {
     }
 }
 
+TEST(AnalyzeCommand, PrintsTheReturnThenEveryRowInTableOrderThenNone) {
+    const Outcome run = Vpoker({"analyze", "JACKS_OR_BETTER", "--level", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) got.push_back(line);
+    ASSERT_EQ(got.size(), 11u);
+    EXPECT_EQ(got[0], "return=0.99543904");
+    EXPECT_EQ(got[1], "ROYAL_FLUSH probability=2.475826804e-05 contribution=0.01980661443");
+    EXPECT_TRUE(got[9].starts_with("JACKS_OR_BETTER probability=0.2145850311 ")) << got[9];
+    EXPECT_TRUE(got[10].starts_with("NONE probability=0.5454346692")) << got[10];
+}
+
+TEST(AnalyzeCommand, ListsThe32HoldsBestFirstWithEqualHoldsInMaskOrder) {
+    const Outcome run = Vpoker({"analyze", "JACKS_OR_BETTER", "--hand", "Js", "Jh", "4s", "7s", "9s", "--level", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("11000 ev=1.53654024\n11001 ev=1.41628122\n11010 ev=1.41628122\n"
+                                    "11100 ev=1.41628122\n"))
+        << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 32);
+}
+
 TEST(RulesCommands, BadInputGetsOneLineNamingTheProblemAndStatusTwo) {
     struct Case {
         std::vector<std::string> args;
@@ -119,6 +141,13 @@ TEST(RulesCommands, BadInputGetsOneLineNamingTheProblemAndStatusTwo) {
         {{"paytable", "JACKS_OR_BETTER", "--level", "9"}, "--level must be"},
         {{"paytable", "JACKS_OR_BETTER", "As"}, "unexpected argument \"As\""},
         {{"paytable", "StartScene"}, "unknown game \"StartScene\""},
+        {{"analyze", "JACKS_OR_BETTER", "--level", "7"}, "--level must be"},
+        {{"analyze", "JACKS_OR_BETTER", "As", "Ks", "Qs", "Js", "Ts"}, "unexpected argument \"As\""},
+        {{"analyze", "JACKS_OR_BETTER", "--hand", "As", "Ks", "Qs", "Js"}, "needs five cards, not 4"},
+        {{"analyze", "JACKS_OR_BETTER", "--hand", "As", "Ks", "Qs", "Js", "As"}, "card \"As\" given twice"},
+        {{"analyze", "JACKS_OR_BETTER", "--hand", "--hand", "As", "Ks", "Qs", "Js", "Ts"}, "--hand given twice"},
+        {{"analyze", "JACKS_OR_BETTER", "--bet", "100"}, "unknown option --bet"},
+        {{"analyze", "DRAW_POKER"}, "unknown game \"DRAW_POKER\""},
     };
     for (const Case& c : cases) {
         const Outcome run = Vpoker(c.args);

@@ -1,0 +1,34 @@
+#include "app/HandText.h"
+
+#include <optional>
+#include <set>
+#include <string_view>
+
+namespace {
+constexpr std::size_t kHandSize = 5;
+constexpr std::string_view kRanks = "23456789TJQKA";
+constexpr std::string_view kSuits = "shcd";
+
+std::optional<std::pair<CardType, int>> ParseCard(const std::string& text) {
+    const bool ten = text.size() == 3 && text.starts_with("10");
+    if (text.size() != 2 && !ten) return std::nullopt;
+    const std::size_t rank = ten ? kRanks.find('T') : kRanks.find(text[0]);
+    const std::size_t suit = kSuits.find(text.back());
+    if (rank == std::string_view::npos || suit == std::string_view::npos) return std::nullopt;
+    return std::pair{static_cast<CardType>(rank), static_cast<int>(suit)};
+}
+}  // namespace
+
+HandText HandText::Parse(const std::vector<std::string>& texts) {
+    if (texts.size() != kHandSize) return {{}, "needs five cards, not " + std::to_string(texts.size())};
+    HandText hand;
+    std::set<std::pair<CardType, int>> seen;
+    for (const std::string& text : texts) {
+        const auto card = ParseCard(text);
+        if (!card)
+            return {{}, "malformed card \"" + text + "\" (a rank 2-9, T or 10, J, Q, K, A, then a suit s, h, c or d)"};
+        if (!seen.insert(*card).second) return {{}, "card \"" + text + "\" given twice"};
+        hand.cards.push_back(*card);
+    }
+    return hand;
+}

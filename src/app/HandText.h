@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/cards/CardType.h"
+
+// Five cards as players write them: a rank (2-9, T or 10, J, Q, K, A) and a
+// suit s, h, c or d (suits 0-3), each card once.
+struct HandText {
+    std::vector<std::pair<CardType, int>> cards;  // rank and suit, in the order given
+    std::string error;                            // one line, when the text is no hand
+
+    static HandText Parse(const std::vector<std::string>& texts);
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/cards/WinType.h"
+#include "game/strategy/CardCode.h"
+#include "game/strategy/DealtClasses.h"
+#include "game/strategy/HandLook.h"
+
+class HandRules;
+
+// The pay class of every five-card hand. Hands the machine pays alike at
+// every level share a class, and a class knows the win the machine names for
+// it at each level. The rules are asked once per look a hand can have.
+class FinalHands {
+public:
+    static constexpr int kMaxLevels = 5;
+    using LevelWins = std::array<WinType, kMaxLevels>;
+
+    // Every look of a hand shows among the suit classes of dealt hands.
+    FinalHands(const HandRules& rules, const std::vector<DealtClass>& allLooks);
+
+    int ClassCount() const { return static_cast<int>(winsOfClass_.size()); }
+    int ClassOf(const FiveCodes& sorted) const { return classOfLook_[static_cast<std::size_t>(look_.KeyOf(sorted))]; }
+    WinType WinOf(int payClass, int level) const { return winsOfClass_[payClass][level - 1]; }
+
+    // Calls visit(class, n): n of the cards that complete the four sorted cards make a hand of that class.
+    template <class Visit>
+    void ForEachCompletion(const std::array<CardCode, 4>& four, Visit&& visit) const {
+        look_.ForEachCompletion(four, [&](int key, int n) { visit(classOfLook_[static_cast<std::size_t>(key)], n); });
+    }
+
+private:
+    int ClassOfWins(const LevelWins& wins);
+
+    HandLook look_;
+    std::vector<std::int16_t> classOfLook_;
+    std::vector<LevelWins> winsOfClass_;
+};

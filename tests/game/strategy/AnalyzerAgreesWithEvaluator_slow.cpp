@@ -1,0 +1,65 @@
+// Every five-card hand, dealt in a shuffled order, is priced by the analyzer
+// exactly as the evaluator prices it, in a natural game with kicker rows and
+// in both wild games.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "game/cards/EvalTable.h"
+#include "game/cards/TableRules.h"
+#include "game/strategy/StrategyAnalyzer.h"
+
+namespace {
+
+template <class Visit>
+void ForEachHand(Visit&& visit) {
+    for (int c4 = 4; c4 < kDeckSize; ++c4)
+        for (int c3 = 3; c3 < c4; ++c3)
+            for (int c2 = 2; c2 < c3; ++c2)
+                for (int c1 = 1; c1 < c2; ++c1)
+                    for (int c0 = 0; c0 < c1; ++c0)
+                        visit(FiveCodes{static_cast<CardCode>(c0), static_cast<CardCode>(c1), static_cast<CardCode>(c2),
+                                        static_cast<CardCode>(c3), static_cast<CardCode>(c4)});
+}
+
+class AnalyzerAgrees : public ::testing::TestWithParam<LevelScene> {};
+
+TEST_P(AnalyzerAgrees, OnEveryHandOfTheDeck) {
+    constexpr int kLevel = 1;
+    EvalTable table;
+    table.Load(GetParam());
+    table.ctrl->curBetId = kLevel;
+    const TableRules rules(*table.ctrl, 1);
+    const StrategyAnalyzer analyzer(rules);
+
+    std::vector<CardPtr> deck(kDeckSize);
+    for (int code = 0; code < kDeckSize; ++code)
+        deck[code] = std::make_shared<const CardData>(RankOf(static_cast<CardCode>(code)), SuitOf(static_cast<CardCode>(code)));
+    std::mt19937 random(14);
+    long hands = 0, wrong = 0;
+    ForEachHand([&](const FiveCodes& sorted) {
+        ++hands;
+        FiveCodes dealt = sorted;
+        std::shuffle(dealt.begin(), dealt.end(), random);
+        std::array<CardPtr, kHandSize> cards;
+        for (int i = 0; i < kHandSize; ++i) cards[i] = deck[dealt[i]];
+        Win::CheckWinUseCardData(cards);
+        const WinType machine = Win::GetMaxWin(*table.payTable).winType;
+        if (machine != analyzer.FinalWin(dealt, kLevel) && ++wrong <= 5) {
+            std::string text;
+            for (const CardPtr& card : cards) text += card->cardName + "/" + std::to_string(card->cardTypeOf4) + " ";
+            ADD_FAILURE() << text << "machine " << EnumName(machine) << ", analyzer "
+                          << EnumName(analyzer.FinalWin(dealt, kLevel));
+        }
+    });
+    EXPECT_EQ(hands, 2'598'960);
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, AnalyzerAgrees,
+                         ::testing::Values(LevelScene::DOUBLE_DOUBLE_BONUS, LevelScene::DEUCES_WILD,
+                                           LevelScene::MULTIPLAY_JOKERS_WILD),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
