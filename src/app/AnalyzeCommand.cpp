@@ -7,7 +7,7 @@
 #include "app/RulesArguments.h"
 #include "app/RulesTable.h"
 #include "game/cards/TableRules.h"
-#include "game/progress/UIChooseBetPanel.h"
+#include "game/cards/BetLadder.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {
@@ -62,7 +62,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
         return Fail(err, "unexpected argument \"" + request.rest.front() + "\" (cards follow --hand)");
     }
     RulesTable table(PlayMode::NormalPlay);
-    table.Open(request.game, request.level, UIChooseBetPanel::kStartBet);
+    table.Open(request.game, request.level, BetLadder::kStartBet);
     const TableRules rules(table.ctrl(), kTableLevels);
     const StrategyAnalyzer analyzer(rules);
     if (request.hand)

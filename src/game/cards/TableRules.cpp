@@ -6,7 +6,7 @@
 #include "game/cards/CardData.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
-#include "game/machines/MachineCtrl.h"
+#include "game/cards/MachineCtrl.h"
 
 namespace {
 // Puts back what an evaluation overwrites, so a hand in play keeps its result.
