@@ -1,11 +1,8 @@
 #include "app/PreviewMachine.h"
 
-#include "engine/core/SceneObject.h"
 #include "game/cards/PayTable.h"
 
-void PreviewMachine::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
-
-void PreviewMachine::ResetMachine(LevelScene level) {
+void PreviewMachine::ResetTable(LevelScene level) {
     if (payTable) payTable->ResetPayTable(level);
 }
 

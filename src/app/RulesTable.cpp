@@ -3,6 +3,8 @@
 #include "app/PreviewMachine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/PayTable.h"

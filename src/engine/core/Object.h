@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -68,7 +69,12 @@ public:
     }
     T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Only for a target known to be alive; a dead one is a fault of the caller.
+    T& operator*() const {
+        T* target = get();
+        assert(target && "Ref dereferenced after its target was destroyed");
+        return *target;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

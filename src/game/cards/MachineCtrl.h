@@ -12,14 +12,15 @@
 #include "game/cards/LevelDelegate.h"
 #include "game/cards/LevelScene.h"
 #include "game/cards/MyDelegate.h"
+#include "game/cards/PlayMode.h"
 #include "game/cards/WinType.h"
-#include "game/cards/IMachine.h"
 
 namespace eng {
 class SceneObject;
 class Image;
 }  // namespace eng
 class PayTable;
+class TableMachine;
 class UIChooseBetPanel;
 class Win;
 
@@ -37,8 +38,8 @@ public:
     std::vector<eng::SpritePtr> listCardIcon;
     std::vector<eng::SpritePtr> listCardTypeOf4;  // suit pictures; their count is the number of suits dealt
     eng::Ref<eng::SceneObject> objGameMask;
-    std::vector<IMachine*> machines;
-    IMachine* curMachine = nullptr;
+    std::vector<eng::Ref<TableMachine>> machines;
+    eng::Ref<TableMachine> curMachine;
     LevelScene curLevel = LevelScene::LoadScene;
     CardType wildType = CardType::None;
     eng::SpritePtr Wild;
@@ -69,6 +70,8 @@ public:
     std::int64_t NextBet(int k) const;
     // The cost of one hand: the chosen bet times the bet multiplier.
     std::int64_t CurBetCoins() const;
+    // The current machine's play mode; NormalPlay before a game is opened.
+    PlayMode CurPlayMode() const;
     // Appends one card of every rank for each suit picture, suit by suit.
     void InitCards();
 
@@ -87,6 +90,7 @@ public:
     // Shows the table only once the logos have faded in.
     void ShowMachineResetAnim();
     // objGameMask is shown from the start of a deal or draw sequence to its end.
+    void ShowGameMask(bool isTrue);
     void StartDeal();
     void StartDraw();
     void DealOver();
@@ -103,6 +107,10 @@ public:
     void OnBtnNextBetId();
     void OnBtnMaxBetId();
     void OnBtnMaxBet();
+    // The table is being left: the machines hear del_onMachineExit, and
+    // nothing of the current one runs on (a strike level's deal) while the
+    // screen changes, to die half-way when the table is hidden.
+    void ExitMachine();
     // Keeps del_onMachineExit from ever being empty.
     void EventInit() {}
 

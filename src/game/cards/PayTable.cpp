@@ -17,7 +17,7 @@ constexpr int kNextBets = 4;
 // Without a machine the table shows credits, as the single-hand machine does.
 PlayMode CurrentMode() {
     const MachineCtrl* ctrl = MachineCtrl::instance.get();
-    return ctrl && ctrl->curMachine ? ctrl->curMachine->GetPlayMode() : PlayMode::NormalPlay;
+    return ctrl ? ctrl->CurPlayMode() : PlayMode::NormalPlay;
 }
 
 std::int64_t ChooseBet() {

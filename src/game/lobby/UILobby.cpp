@@ -17,6 +17,7 @@
 #include "game/lobby/LevelChoosePanel.h"
 #include "game/lobby/LobbyPanel.h"
 #include "game/lobby/TipPanel.h"
+#include "game/machines/TableMachine.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -166,7 +167,7 @@ void UILobby::OnBtnBack() {
 
 void UILobby::LeaveTable() {
     MachineCtrl& table = *MachineCtrl::instance;
-    table.del_onMachineExit.Invoke();
+    table.ExitMachine();
     if (levelChoosePanel && table.curMachine) {
         switch (table.curMachine->GetPlayMode()) {
             case PlayMode::MultiStrike: levelChoosePanel->OnBtnMultiStrike(); break;

@@ -15,6 +15,7 @@
 #include "game/lobby/TipPanel.h"
 #include "game/lobby/UILobby.h"
 #include "game/machines/MachineParts.h"
+#include "game/machines/TableMachine.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
@@ -54,7 +55,12 @@ void MachineCtrl::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void MachineCtrl::CollectMachines() { machines = gameObject().GetComponentsInChildren<IMachine>(true); }
+void MachineCtrl::CollectMachines() {
+    machines.clear();
+    for (TableMachine* machine : gameObject().GetComponentsInChildren<TableMachine>(true)) machines.emplace_back(machine);
+}
+
+PlayMode MachineCtrl::CurPlayMode() const { return curMachine ? curMachine->GetPlayMode() : PlayMode::NormalPlay; }
 
 void MachineCtrl::ReportState() {
     using eng::StateReport;
@@ -94,7 +100,8 @@ void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
     curLevel = level;
     dealState = DealState::Idle;
     curMachine = nullptr;
-    for (IMachine* machine : machines) {
+    for (const eng::Ref<TableMachine>& machine : machines) {
+        if (!machine) continue;
         const bool isMode = machine->GetPlayMode() == mode;
         machine->ShowMachine(isMode);
         if (isMode) curMachine = machine;
@@ -133,17 +140,22 @@ void MachineCtrl::FadeLogo(eng::Image& logo, bool hideAtEnd) {
     });
 }
 
-void MachineCtrl::StartDeal() {
-    if (objGameMask) objGameMask->SetActive(true);
+void MachineCtrl::ExitMachine() {
+    del_onMachineExit.Invoke();
+    if (curMachine) curMachine->StopAllCoroutines();
 }
 
-void MachineCtrl::StartDraw() { StartDeal(); }
-
-void MachineCtrl::DealOver() {
-    if (objGameMask) objGameMask->SetActive(false);
+void MachineCtrl::ShowGameMask(bool isTrue) {
+    if (objGameMask) objGameMask->SetActive(isTrue);
 }
 
-void MachineCtrl::DrawOver() { DealOver(); }
+void MachineCtrl::StartDeal() { ShowGameMask(true); }
+
+void MachineCtrl::StartDraw() { ShowGameMask(true); }
+
+void MachineCtrl::DealOver() { ShowGameMask(false); }
+
+void MachineCtrl::DrawOver() { ShowGameMask(false); }
 
 void MachineCtrl::CheckBigWin(const Win& win, std::int64_t referCoins) {
     if (win.winCoins < referCoins * kBigWinFactor) return;

@@ -30,10 +30,8 @@ namespace {
 constexpr int kRankCount = 13;
 constexpr int kSuitCount = 4;
 
-MachineCtrl& Ctrl() { return *MachineCtrl::instance; }
-
 bool HasWildRank(const CardData& card) {
-    const CardType wild = Ctrl().wildType;
+    const CardType wild = TableMachine::Ctrl().wildType;
     return wild != CardType::None && card.cardType == wild;
 }
 
@@ -86,18 +84,10 @@ void MachineMultiPlay::TotalBet(std::int64_t value) {
 
 std::int64_t MachineMultiPlay::DealCost() const { return Ctrl().CurBetCoins() * hands; }
 
-void MachineMultiPlay::ResetMachine(LevelScene level) {
-    // A sequence of a game left mid-round must not run on into this one.
-    StopAllCoroutines();
+void MachineMultiPlay::ResetTable(LevelScene level) {
     Subscribe();
     OnBtnHands(kHandsAtOpen);
     UpdateTotalBet(Ctrl().ChooseBet());
-    parts::SetText(txtStateTip, "");
-    parts::SetText(txtWinCoins, "0");
-    BindButtons();
-    parts::SetClickable(btnChooseBet, true);
-    parts::SetClickable(btnHands, true);
-    parts::SetDealButton(btnDeal, "DEAL");
     ShowAllCards(false);
     for (MyCard* card : CardsInPlay()) card->OnMachineInit();
     if (payTable) {
@@ -105,12 +95,6 @@ void MachineMultiPlay::ResetMachine(LevelScene level) {
         payTable->gameObject().SetActive(false);
     }
     if (resultPanel) resultPanel->ShowResults(false);
-}
-
-void MachineMultiPlay::BindButtons() {
-    parts::Bind(btnChooseBet, &MachineCtrl::OnBtnChooseBet);
-    parts::Bind(btnMaxBet, &MachineCtrl::OnBtnMaxBet);
-    parts::Bind(btnDeal, &MachineCtrl::OnBtnDeal);
 }
 
 void MachineMultiPlay::Subscribe() {
@@ -194,19 +178,11 @@ void MachineMultiPlay::UpdateUI() {
     parts::SetClickable(btnMaxBet, !(panel && panel->CheckMaxBet()));
 }
 
-void MachineMultiPlay::Deal() {
-    // Cleared first: a draw with every card held settles the main hand before this call returns.
-    parts::SetText(txtStateTip, "");
+// Cleared before the press acts: a draw with every card held settles the main hand before it returns.
+void MachineMultiPlay::ClearForPress() {
+    TableMachine::ClearForPress();
     listTotalWin.clear();
     if (resultPanel) resultPanel->ShowResults(false);
-    MachineCtrl& ctrl = Ctrl();
-    if (ctrl.dealState == DealState::WaitDraw) {
-        SetUnClickable();
-        ctrl.StartDraw();
-        StartCoroutine(DrawAnim());
-    } else if (ctrl.dealState == DealState::Idle) {
-        CheckToDeal();
-    }
 }
 
 void MachineMultiPlay::CheckToDeal() {
@@ -215,7 +191,7 @@ void MachineMultiPlay::CheckToDeal() {
     if (!data) return;
     parts::CountTo(txtWinCoins, 0);
     StartDealing(DealAnim());
-    SetUnClickable();
+    SetClickable(false);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
     parts::ChargeDeal(*data, cost);
 }
@@ -371,8 +347,7 @@ ExtraCardsGroup* MachineMultiPlay::FrameOf(const MyCard& card) const {
 void MachineMultiPlay::DrawOver() {
     MachineCtrl& ctrl = Ctrl();
     ctrl.dealState = DealState::Idle;
-    parts::SetClickable(btnChooseBet, true);
-    parts::SetClickable(btnHands, true);
+    SetClickable(true);
     UpdateUI();
     parts::SetDealButton(btnDeal, "DEAL");
     GameData* data = GameData::instance.get();
@@ -390,11 +365,8 @@ void MachineMultiPlay::DrawOver() {
 
 void MachineMultiPlay::SetResultManual() { parts::ForceHand(Ctrl(), CardsInPlay()); }
 
-void MachineMultiPlay::SetUnClickable() {
-    parts::SetClickable(btnChooseBet, false);
-    parts::SetClickable(btnHands, false);
-    parts::SetClickable(btnMaxBet, false);
-    parts::SetClickable(btnDeal, false);
+std::vector<eng::Button*> MachineMultiPlay::Controls() const {
+    return {btnChooseBet.get(), btnHands.get(), btnMaxBet.get(), btnDeal.get()};
 }
 
 void MachineMultiPlay::ShowAllCards(bool isTrue) {

@@ -32,7 +32,6 @@ public:
     // One in this many wild cards that come up is set aside.
     static constexpr int kWildRedrawOdds = 3;
     static constexpr const char* kWildRedrawLog = "败者食尘！";
-    static constexpr const char* kGameOver = "GAME OVER";
     // The grid's scale shrinks by this much per column, from kGridBaseScale.
     static constexpr float kGridBaseScale = 2.5f;
     static constexpr float kGridScalePerColumn = 0.3f;
@@ -46,7 +45,6 @@ public:
     eng::Ref<MultiPlayResultPanel> resultPanel;
     eng::Ref<eng::SceneObject> LittleCards;
     eng::Ref<eng::Button> btnHands;
-    eng::Ref<eng::Button> btnMaxBet;
     eng::Ref<eng::Text> txtTotalBet;
     std::vector<Win> listTotalWin;
     std::vector<int> listHands{5, 10, 15, 25};
@@ -60,8 +58,6 @@ public:
     // The round's cost: the chosen bet for every hand.
     std::int64_t DealCost() const;
 
-    void ResetMachine(LevelScene level) override;
-    void Deal() override;
     void UpdateUI() override;
     void OnCardHeld(bool isHeld, int cardPosIndex) override;
     std::vector<MyCard*> CardsInPlay() const override;
@@ -70,10 +66,10 @@ public:
     void OnBtnHands(int n);
     void UpdateTotalBet(std::int64_t chooseBet);
     void OnMachineExit();
-    void CheckToDeal();
+    void CheckToDeal() override;
     eng::Routine DealAnim();
     void DealOver();
-    eng::Routine DrawAnim();
+    eng::Routine DrawAnim() override;
     // true: from the main hand's deck, taken out of it. false: an extra
     // hand's card of any rank and suit.
     CardPtr GetRandCardData(bool isFromSamePoker);
@@ -83,7 +79,6 @@ public:
     Win CheckCardsWin(std::span<MyCard* const> checkCards, bool isShowWinFrame);
     void DrawOver();
     void SetResultManual();
-    void SetUnClickable();
     void ShowAllCards(bool isTrue);
     void ShowExtraCard(MyCard& card, bool isTrue);
 
@@ -94,9 +89,14 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+protected:
+    void ResetTable(LevelScene level) override;
+    std::vector<eng::Button*> Controls() const override;
+    // The tally goes with the state tip.
+    void ClearForPress() override;
+
 private:
     void FindParts();
-    void BindButtons();
     void Subscribe();
     void Unsubscribe();
     void ShowHandsInPlay();

@@ -22,10 +22,6 @@
 
 namespace parts = machine_parts;
 
-namespace {
-MachineCtrl& Ctrl() { return *MachineCtrl::instance; }
-}  // namespace
-
 void MachineMultiStrike::Awake() {
     FindParts();
     stateTokens_.push_back(eng::StateReport::Register("strike", [this] { return std::to_string(curStrikeIndex); }));
@@ -73,20 +69,14 @@ StrikeCardsGroup* MachineMultiStrike::LevelInPlay() const {
     return index < strikeCardsGroup.size() ? strikeCardsGroup[index].get() : nullptr;
 }
 
-void MachineMultiStrike::ResetMachine(LevelScene level) {
-    // A ladder left mid-round keeps what it won, and its sequences stop here.
-    StopAllCoroutines();
+void MachineMultiStrike::ResetTable(LevelScene level) {
+    // A ladder left mid-round keeps what it won.
     CreditWinnings();
     SubscribeToExit();
     isNextFree = false;
     curStrikeIndex = 0;
-    parts::SetText(txtStateTip, "");
     ShowStateTip(false);
     parts::Show(objNextFreeAnim, false);
-    parts::SetText(txtWinCoins, "0");
-    BindButtons();
-    SetClickable(true);
-    parts::SetDealButton(btnDeal, "DEAL");
     ShowAllCards(false);
     for (const eng::Ref<StrikeCardsGroup>& strike : strikeCardsGroup)
         if (strike) strike->ResetGroup();
@@ -95,12 +85,6 @@ void MachineMultiStrike::ResetMachine(LevelScene level) {
         payTable->gameObject().SetActive(false);
     }
     if (!strikeCardsGroup.empty() && strikeCardsGroup.front()) curCards = strikeCardsGroup.front()->cards;
-}
-
-void MachineMultiStrike::BindButtons() {
-    parts::Bind(btnChooseBet, &MachineCtrl::OnBtnChooseBet);
-    parts::Bind(btnMaxBet, &MachineCtrl::OnBtnMaxBet);
-    parts::Bind(btnDeal, &MachineCtrl::OnBtnDeal);
 }
 
 void MachineMultiStrike::SubscribeToExit() {
@@ -126,19 +110,8 @@ void MachineMultiStrike::UpdateUI() {
     parts::SetClickable(btnMaxBet, !(ctrl.chooseBetPanel && ctrl.chooseBetPanel->CheckMaxBet()));
 }
 
-void MachineMultiStrike::Deal() {
-    MachineCtrl& ctrl = Ctrl();
-    if (ctrl.dealState == DealState::WaitDraw) {
-        SetClickable(false);
-        parts::SetClickable(btnMaxBet, false);
-        if (payTable) payTable->CloseAllwinMask();
-        ctrl.StartDraw();
-        if (StrikeCardsGroup* strike = LevelInPlay()) strike->ClearStrikeWin();
-        StartCoroutine(DrawAnim());
-    } else if (ctrl.dealState == DealState::Idle) {
-        CheckToDeal();
-    }
-    parts::SetText(txtStateTip, "");
+void MachineMultiStrike::ClearForPress() {
+    TableMachine::ClearForPress();
     ShowStateTip(false);
 }
 
@@ -151,7 +124,6 @@ void MachineMultiStrike::CheckToDeal() {
     if (payTable) payTable->CloseAllwinMask();
     StartDealing(DealAnim());
     SetClickable(false);
-    parts::SetClickable(btnMaxBet, false);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
     if (newRound) ChargeNewRound(*data);
     if (StrikeCardsGroup* strike = LevelInPlay()) {
@@ -208,6 +180,7 @@ void MachineMultiStrike::DealOver() {
 
 eng::Routine MachineMultiStrike::DrawAnim() {
     Ctrl().dealState = DealState::Draw;
+    if (StrikeCardsGroup* strike = LevelInPlay()) strike->ClearStrikeWin();
     co_await parts::TurnUpInTurn(parts::TurnDownUnheld(CardsInPlay()), [this] { return GetRandCardData(); },
                                  kDrawCardSeconds);
     StrikeCardsGroup* strike = LevelInPlay();
@@ -312,11 +285,6 @@ CardPtr MachineMultiStrike::GetRandCardData() {
 }
 
 void MachineMultiStrike::SetResultManual() { parts::ForceHand(Ctrl(), CardsInPlay()); }
-
-void MachineMultiStrike::SetClickable(bool isTrue) {
-    parts::SetClickable(btnChooseBet, isTrue);
-    parts::SetClickable(btnDeal, isTrue);
-}
 
 void MachineMultiStrike::ShowAllCards(bool isTrue) {
     if (curStrikeIndex != 0) {

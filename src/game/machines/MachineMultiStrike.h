@@ -39,7 +39,6 @@ public:
     static constexpr float kCoversStaySeconds = 2;
     // A wild card that comes up is chosen again with even odds.
     static constexpr int kWildRedrawOdds = 2;
-    static constexpr const char* kGameOver = "GAME OVER";
     static constexpr const char* kFreeLabel = "FREE";
 
     std::vector<eng::Ref<StrikeCardsGroup>> strikeCardsGroup;  // bottom level first
@@ -51,7 +50,6 @@ public:
     eng::Ref<eng::SceneObject> StrikeGroups;
     float StrikeGroupsSacle = 1;
     eng::Ref<eng::Button> btnPays;
-    eng::Ref<eng::Button> btnMaxBet;
     eng::Ref<eng::Text> txtTotalBet;
     eng::Ref<eng::CanvasScaler> CS;
     // txtStateTip sits inside the box that travels to the level in play.
@@ -61,15 +59,13 @@ public:
     // The round's cost: the chosen bet for each of the four levels.
     std::int64_t DealCost() const;
 
-    void ResetMachine(LevelScene level) override;
-    void Deal() override;
     void UpdateUI() override;
     std::vector<MyCard*> CardsInPlay() const override;
 
-    void CheckToDeal();
+    void CheckToDeal() override;
     eng::Routine DealAnim();
     void DealOver();
-    eng::Routine DrawAnim();
+    eng::Routine DrawAnim() override;
     void DrawOver();
     std::int64_t GetStrikeWinCoins(const Win& win) const;
     void GoNextStrike();
@@ -77,7 +73,6 @@ public:
     eng::Routine AroundOver();
     CardPtr GetRandCardData();
     void SetResultManual();
-    void SetClickable(bool isTrue);
     void ShowAllCards(bool isTrue);
 
     // The scale that fits the ladder into the canvas area the scaler shows.
@@ -87,9 +82,13 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+protected:
+    void ResetTable(LevelScene level) override;
+    // The GAME OVER box goes with the state tip.
+    void ClearForPress() override;
+
 private:
     void FindParts();
-    void BindButtons();
     void Fitting();
     StrikeCardsGroup* LevelInPlay() const;
     void ChargeNewRound(GameData& data);

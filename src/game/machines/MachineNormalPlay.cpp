@@ -19,12 +19,9 @@
 namespace {
 
 using machine_parts::CountTo;
-using machine_parts::SetClickable;
 using machine_parts::SetText;
 
 constexpr int kMaxBetId = 5;
-
-MachineCtrl& Ctrl() { return *MachineCtrl::instance; }
 
 }  // namespace
 
@@ -39,11 +36,7 @@ void MachineNormalPlay::FindParts() {
 
 std::vector<MyCard*> MachineNormalPlay::CardsInPlay() const { return machine_parts::CardsOf(cards); }
 
-void MachineNormalPlay::ResetMachine(LevelScene level) {
-    SetText(txtStateTip, "");
-    SetText(txtWinCoins, "0");
-    BindButtons();
-    machine_parts::SetDealButton(btnDeal, "DEAL");
+void MachineNormalPlay::ResetTable(LevelScene level) {
     ShowAllCards(false);
     for (MyCard* card : CardsInPlay()) card->OnMachineInit();
     if (payTable) payTable->ResetPayTable(level);
@@ -56,19 +49,6 @@ void MachineNormalPlay::BindButtons() {
     machine_parts::Bind(btnDeal, &MachineCtrl::OnBtnDeal);
 }
 
-void MachineNormalPlay::Deal() {
-    MachineCtrl& ctrl = Ctrl();
-    if (ctrl.dealState == DealState::WaitDraw) {
-        SetUnClickable();
-        if (payTable) payTable->CloseAllwinMask();
-        ctrl.StartDraw();
-        StartCoroutine(DrawAnim());
-    } else if (ctrl.dealState == DealState::Idle) {
-        CheckToDeal();
-    }
-    SetText(txtStateTip, "");
-}
-
 void MachineNormalPlay::CheckToDeal() {
     const std::int64_t cost = Ctrl().CurBetCoins();
     GameData* data = DataCovering(cost);
@@ -76,7 +56,7 @@ void MachineNormalPlay::CheckToDeal() {
     CountTo(txtWinCoins, 0);
     if (payTable) payTable->CloseAllwinMask();
     StartDealing(DealAnim());
-    SetUnClickable();
+    SetClickable(false);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
     machine_parts::ChargeDeal(*data, cost);
 }
@@ -108,15 +88,14 @@ eng::Routine MachineNormalPlay::DrawAnim() {
 void MachineNormalPlay::DrawOver() {
     MachineCtrl& ctrl = Ctrl();
     ctrl.dealState = DealState::Idle;
-    SetClickable(btnChooseBet, true);
-    SetClickable(btnNextBetId, true);
+    SetClickable(true);
     UpdateUI();
     machine_parts::SetDealButton(btnDeal, "DEAL");
     Win::CheckWin(CardsInPlay());
     const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
     GameData* data = GameData::instance.get();
     if (win.winCoins <= 0 || !data) {
-        SetText(txtStateTip, "GAME OVER");
+        SetText(txtStateTip, kGameOver);
         return;
     }
     data->TotalCoins(data->TotalCoins() + win.winCoins);
@@ -136,16 +115,13 @@ void MachineNormalPlay::UpdateUI() {
     if (payTable) payTable->SetBetIdBg();
     SetText(txtBet, MyExtension::ToString2(ctrl.ChooseBet()));
     const bool atMax = ctrl.chooseBetPanel && ctrl.chooseBetPanel->CheckMaxBet() && ctrl.curBetId == kMaxBetId;
-    SetClickable(btnMaxBetId, !atMax);
+    machine_parts::SetClickable(btnMaxBetId, !atMax);
 }
 
 CardPtr MachineNormalPlay::GetRandCardData() { return machine_parts::TakeCard(listDealCards); }
 
-void MachineNormalPlay::SetUnClickable() {
-    SetClickable(btnNextBetId, false);
-    SetClickable(btnChooseBet, false);
-    SetClickable(btnMaxBetId, false);
-    SetClickable(btnDeal, false);
+std::vector<eng::Button*> MachineNormalPlay::Controls() const {
+    return {btnNextBetId.get(), btnChooseBet.get(), btnMaxBetId.get(), btnDeal.get()};
 }
 
 void MachineNormalPlay::ShowAllCards(bool isTrue) {

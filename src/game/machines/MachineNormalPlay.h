@@ -28,27 +28,28 @@ public:
 
     MachineNormalPlay() : TableMachine(PlayMode::NormalPlay) {}
 
-    void ResetMachine(LevelScene level) override;
-    void Deal() override;
     void UpdateUI() override;
     std::vector<MyCard*> CardsInPlay() const override;
 
-    void CheckToDeal();
+    void CheckToDeal() override;
     eng::Routine DealAnim();
     void DealOver();
-    eng::Routine DrawAnim();
+    eng::Routine DrawAnim() override;
     void DrawOver();
     // A card drawn at random from what is left of the round's deck, and taken out of it.
     CardPtr GetRandCardData();
-    void SetUnClickable();
     void ShowAllCards(bool isTrue);
     void SetResultManual();
 
     void Awake() override;
 
+protected:
+    void ResetTable(LevelScene level) override;
+    std::vector<eng::Button*> Controls() const override;
+    void BindButtons() override;
+
 private:
     void FindParts();
-    void BindButtons();
     // The win's row lit and its name in the state tip.
     void ShowBestWin(const Win& win);
 };

@@ -9,6 +9,7 @@
 #include "game/art/ArtNames.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/MyColor.h"
+#include "game/machines/TableMachine.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 
@@ -84,7 +85,7 @@ void MyCard::ShowWildBackground() {
     if (!ctrl || ctrl->wildType == CardType::None || cardData->cardType != ctrl->wildType || !cardBG) return;
     if (IsExtraCard()) {
         cardBG->SetSprite(ctrl->LittleWild);
-    } else if (ctrl->curMachine && ctrl->curMachine->GetPlayMode() == PlayMode::MultiStrike) {
+    } else if (ctrl->CurPlayMode() == PlayMode::MultiStrike) {
         cardBG->SetSprite(ctrl->Wild);
     } else {
         cardBG->SetSprite(ctrl->sprWild);
@@ -124,7 +125,14 @@ void MyCard::OnPointerEnter(const eng::PointerEventData& e) {
     if (e.pressed) OnTouched();
 }
 
-void MyCard::ShowFace(bool isFaceUp) { Show(imgTop, !isFaceUp); }
+void MyCard::ShowFace(bool isFaceUp) {
+    if (!isFaceUp) {
+        // A flip still under way would turn the card up again at its half-turn.
+        eng::tween::KillTweensOf(gameObject());
+        gameObject().SetLocalRotationY(0);
+    }
+    Show(imgTop, !isFaceUp);
+}
 
 bool MyCard::IsFaceUp() const { return !imgTop || !imgTop->gameObject().activeSelf(); }
 

@@ -11,6 +11,7 @@
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/MyCard.h"
 #include "game/machines/TestTool.h"
+#include "game/machines/TableMachine.h"
 #include "game/presentation/AnimTool.h"
 
 namespace {
@@ -49,8 +50,4 @@ bool TableKeys::PanelIsOpen() {
     return anim && anim->mask && anim->mask->gameObject().activeInHierarchy();
 }
 
-eng::Button* TableKeys::DealButton() {
-    auto* machine = dynamic_cast<eng::Component*>(MachineCtrl::instance->curMachine);
-    eng::SceneObject* button = machine ? machine->gameObject().FindDeep(kDealButtonName) : nullptr;
-    return button ? button->GetComponent<eng::Button>() : nullptr;
-}
+eng::Button* TableKeys::DealButton() { return MachineCtrl::instance->curMachine->btnDeal.get(); }

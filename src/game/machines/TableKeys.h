@@ -11,8 +11,6 @@ class Button;
 // D presses DEAL/DRAW at any moment and T shows or hides the force panel.
 class TableKeys : public eng::Component {
 public:
-    static constexpr const char* kDealButtonName = "btnDeal";
-
     void Update() override;
 
 private:

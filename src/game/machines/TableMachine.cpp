@@ -1,6 +1,7 @@
 #include "game/machines/TableMachine.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
@@ -11,11 +12,52 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 
+MachineCtrl& TableMachine::Ctrl() { return *MachineCtrl::instance; }
+
 PayTable* TableMachine::GetPayTable() { return payTable.get(); }
 
 void TableMachine::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
 
 void TableMachine::Start() { gameObject().SetLocalPosition({0, 0}); }
+
+void TableMachine::ResetMachine(LevelScene level) {
+    StopAllCoroutines();
+    Ctrl().ShowGameMask(false);
+    machine_parts::SetText(txtStateTip, "");
+    machine_parts::SetText(txtWinCoins, "0");
+    BindButtons();
+    SetClickable(true);
+    machine_parts::SetDealButton(btnDeal, "DEAL");
+    ResetTable(level);
+}
+
+void TableMachine::Deal() {
+    ClearForPress();
+    MachineCtrl& ctrl = Ctrl();
+    if (ctrl.dealState == DealState::WaitDraw) {
+        SetClickable(false);
+        if (payTable) payTable->CloseAllwinMask();
+        ctrl.StartDraw();
+        StartCoroutine(DrawAnim());
+    } else if (ctrl.dealState == DealState::Idle) {
+        CheckToDeal();
+    }
+}
+
+void TableMachine::SetClickable(bool isTrue) {
+    for (eng::Button* button : Controls())
+        if (button) button->SetInteractable(isTrue);
+}
+
+std::vector<eng::Button*> TableMachine::Controls() const { return {btnChooseBet.get(), btnMaxBet.get(), btnDeal.get()}; }
+
+void TableMachine::BindButtons() {
+    machine_parts::Bind(btnChooseBet, &MachineCtrl::OnBtnChooseBet);
+    machine_parts::Bind(btnMaxBet, &MachineCtrl::OnBtnMaxBet);
+    machine_parts::Bind(btnDeal, &MachineCtrl::OnBtnDeal);
+}
+
+void TableMachine::ClearForPress() { machine_parts::SetText(txtStateTip, ""); }
 
 void TableMachine::FindTableParts() {
     payTable = gameObject().GetComponentInChildren<PayTable>(true);
@@ -25,12 +67,12 @@ void TableMachine::FindTableParts() {
 GameData* TableMachine::DataCovering(std::int64_t cost) const {
     GameData* data = GameData::instance.get();
     if (data && data->TotalCoins() >= cost) return data;
-    MachineCtrl::instance->OpenCoinPanel();
+    Ctrl().OpenCoinPanel();
     return nullptr;
 }
 
 void TableMachine::StartDealing(eng::Routine deal) {
-    MachineCtrl& ctrl = *MachineCtrl::instance;
+    MachineCtrl& ctrl = Ctrl();
     ctrl.dealState = DealState::Deal;
     listDealCards = ctrl.listBaseCards;
     ctrl.StartDeal();

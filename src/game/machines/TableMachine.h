@@ -14,34 +14,61 @@ class Button;
 class Text;
 }  // namespace eng
 class GameData;
+class MachineCtrl;
 class Win;
 
 // What the three machines share: the parts every table has, the deck a round
-// deals from, and the steps of a deal that go the same way on each.
+// deals from, the opening of a game, the deal/draw button's two branches and
+// the steps of a deal that go the same way on each.
 class TableMachine : public eng::Component, public IMachine {
 public:
     static constexpr int kHandSize = 5;
     static constexpr float kDealCardSeconds = 0.1f;
+    static constexpr const char* kGameOver = "GAME OVER";
 
     PlayMode playMode;
     std::vector<CardPtr> listDealCards;
     eng::Ref<PayTable> payTable;
     eng::Ref<eng::Button> btnChooseBet;
+    // The multi modes' max-bet button; the single-hand machine has its multiplier's instead.
+    eng::Ref<eng::Button> btnMaxBet;
     eng::Ref<eng::Button> btnDeal;
     eng::Ref<eng::Text> txtWinCoins;
     eng::Ref<eng::Text> txtStateTip;
     eng::Ref<eng::Text> txtBet;  // inside btnChooseBet
 
+    // The controller the machines live under; there is always one while they do.
+    static MachineCtrl& Ctrl();
+
     PlayMode GetPlayMode() const override { return playMode; }
     PayTable* GetPayTable() override;
     void ShowMachine(bool isTrue) override;
+    // Whatever the game left was doing, the table opens playable: the running
+    // sequences stop, the input mask goes down and the controls take taps.
+    void ResetMachine(LevelScene level) final;
+    // Draws while the dealt hand waits for it, deals when idle, else nothing.
+    void Deal() final;
     // Only a machine that copies held cards elsewhere has anything to do.
     void OnCardHeld(bool, int) override {}
+
+    // Enables or disables every control of the machine; UpdateUI then
+    // settles the max-bet button.
+    void SetClickable(bool isTrue);
 
     void Start() override;
 
 protected:
     explicit TableMachine(PlayMode mode) : playMode(mode) {}
+
+    // The machine's own part of opening a game, after the shared one.
+    virtual void ResetTable(LevelScene level) = 0;
+    virtual void CheckToDeal() = 0;
+    virtual eng::Routine DrawAnim() = 0;
+    // The controls that are off while cards move.
+    virtual std::vector<eng::Button*> Controls() const;
+    virtual void BindButtons();
+    // What every press of DEAL or DRAW clears first.
+    virtual void ClearForPress();
 
     // The pay table under the machine and the chosen bet's caption.
     void FindTableParts();

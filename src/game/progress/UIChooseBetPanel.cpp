@@ -12,6 +12,7 @@
 #include "game/cards/MyColor.h"
 #include "game/cards/MyExtension.h"
 #include "game/lobby/TipPanel.h"
+#include "game/machines/TableMachine.h"
 #include "game/presentation/PanelPop.h"
 #include "game/progress/GameData.h"
 

@@ -107,7 +107,7 @@ TEST_F(PayTableViewTest, AWinLightsItsRowAndTheBetLevelsAmountOnly) {
 }
 
 TEST_F(PayTableViewTest, MultiModesShowCoinsAtTheBetAndTheNextFourRungs) {
-    machine->mode = PlayMode::MultiPlay;
+    machine->playMode = PlayMode::MultiPlay;
     table->ResetPayTable(L::MULTIPLAY_JACKES_OR_BETTER);
     EXPECT_EQ(Reads(0), "ROYAL FLUSH|80K|160K|240K|400K|600K");
     EXPECT_EQ(Reads(3), "FULL HOUSE|900|1800|2700|4500|6750");
@@ -127,11 +127,11 @@ TEST_F(PayTableViewTest, MultiModesShowCoinsAtTheBetAndTheNextFourRungs) {
 }
 
 TEST_F(PayTableViewTest, EachLoadStartsFromAFreshTableWhateverTheViewWroteIntoTheLastOne) {
-    machine->mode = PlayMode::MultiStrike;
+    machine->playMode = PlayMode::MultiStrike;
     table->ResetPayTable(L::MULTIPLAY_JACKES_OR_BETTER);
     EXPECT_EQ(table->dicWin.Find(ROYAL_FLUSH)->at(1), 160'000);
 
-    machine->mode = PlayMode::NormalPlay;
+    machine->playMode = PlayMode::NormalPlay;
     table->ResetPayTable(L::MULTIPLAY_JACKES_OR_BETTER);
     EXPECT_EQ(*table->dicWin.Find(ROYAL_FLUSH), (PayRow{800, 500, 750, 1000, 4000}));
     EXPECT_EQ(Reads(0), "ROYAL FLUSH|800|500|750|1000|4000");
@@ -160,7 +160,7 @@ TEST_F(PayTableViewTest, ATrioGameShowsItsNamesakesTableNotTheGameBefore) {
     EXPECT_EQ(ShownRows(), 13);
     table->ResetPayTable(L::DEUCES_WILD);
     EXPECT_EQ(ShownRows(), 10);
-    machine->mode = PlayMode::MultiStrike;
+    machine->playMode = PlayMode::MultiStrike;
     table->ResetPayTable(L::MULTISTRIKE_TRIO_JACKES_OR_BETTER);
     EXPECT_EQ(ctrl->wildType, CardType::None);
     EXPECT_EQ(ShownRows(), 9);

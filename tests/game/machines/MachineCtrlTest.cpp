@@ -13,6 +13,7 @@
 #include "game/cards/Win.h"
 #include "game/lobby/TipPanel.h"
 #include "game/machines/TableFixture.h"
+#include "game/machines/TableMachine.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(Controller, TheTableStaysHiddenUntilAGameOpens) {
     EXPECT_FALSE(ctrl->gameObject().activeSelf());
     EXPECT_EQ(ctrl->listBaseCards.size(), 52u);
     EXPECT_FALSE(ctrl->objGameMask->activeSelf());
-    EXPECT_NE(std::find(ctrl->machines.begin(), ctrl->machines.end(), static_cast<IMachine*>(machine)),
+    EXPECT_NE(std::find(ctrl->machines.begin(), ctrl->machines.end(), eng::Ref<TableMachine>(machine)),
               ctrl->machines.end());
 }
 
@@ -56,7 +57,7 @@ TEST_F(Controller, OpeningAGameStartsAtMultiplierOneAndIdleWhateverCameBefore) {
     EXPECT_EQ(ctrl->dealState, DealState::Idle);
     EXPECT_EQ(ctrl->curLevel, LevelScene::DEUCES_WILD);
     EXPECT_EQ(ctrl->wildType, CardType::_2);
-    EXPECT_EQ(ctrl->curMachine, static_cast<IMachine*>(machine));
+    EXPECT_EQ(ctrl->curMachine.get(), machine);
     EXPECT_EQ(ctrl->payTable.get(), machine->payTable.get());
     EXPECT_EQ(ctrl->del_checkWin.size(), Win::GetDelegateByTable(*machine->payTable).size());
     EXPECT_EQ(Hand(), "-- -- -- -- --");
@@ -147,5 +148,51 @@ TEST_F(Controller, TheDriverSeesTheTableState) {
     EXPECT_EQ(state.at("hand"), "Ah Kh Qh Jh Th");
     EXPECT_EQ(state.at("held"), "1 0 0 0 1");
 }
+
+// Opening a game while the last one is mid-deal or mid-draw leaves nothing of
+// it behind: no sequence runs on, the input mask is down, the controls take taps.
+struct ReopenCase {
+    const char* what;
+    PlayMode mode;
+    LevelScene game;
+    double dealtFor;  // seconds into the deal; past the deal, the draw is under way
+};
+
+class ReopenMidRound : public BasicTableFixture<::testing::TestWithParam<ReopenCase>> {};
+
+TEST_P(ReopenMidRound, LeavesAPlayableTable) {
+    const ReopenCase& c = GetParam();
+    ctrl->ResetMachine(c.game, c.mode);
+    RunSeconds(kOpeningSeconds);
+    ctrl->OnBtnDeal();
+    RunSeconds(c.dealtFor);
+    if (ctrl->dealState == DealState::WaitDraw) {
+        ctrl->OnBtnDeal();
+        Frames(2);
+    }
+    ASSERT_TRUE(ctrl->objGameMask->activeSelf());
+
+    ctrl->ResetMachine(c.game, c.mode);
+    TableMachine& table = *ctrl->curMachine;
+    EXPECT_FALSE(ctrl->objGameMask->activeSelf());
+    for (eng::Button* control : {table.btnDeal.get(), table.btnChooseBet.get()})
+        EXPECT_TRUE(control->interactable()) << control->gameObject().name();
+    RunSeconds(2);
+    EXPECT_EQ(ctrl->dealState, DealState::Idle);
+    EXPECT_EQ(MyCard::HandText(table.CardsInPlay()), "-- -- -- -- --");  // no card turned up since
+
+    ctrl->OnBtnDeal();
+    EXPECT_EQ(ctrl->dealState, DealState::Deal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ReopenMidRound,
+    ::testing::Values(ReopenCase{"SingleHandDealing", PlayMode::NormalPlay, LevelScene::JACKS_OR_BETTER, 0.2},
+                      ReopenCase{"SingleHandDrawing", PlayMode::NormalPlay, LevelScene::JACKS_OR_BETTER, 0.7},
+                      ReopenCase{"MultiHandDealing", PlayMode::MultiPlay, LevelScene::MULTIPLAY_DEUCES_WILD, 0.2},
+                      ReopenCase{"MultiHandDrawing", PlayMode::MultiPlay, LevelScene::MULTIPLAY_DEUCES_WILD, 0.7},
+                      ReopenCase{"MultiStrikeDealing", PlayMode::MultiStrike, LevelScene::MULTISTRIKE_DEUCES_WILD, 0.2},
+                      ReopenCase{"MultiStrikeDrawing", PlayMode::MultiStrike, LevelScene::MULTISTRIKE_DEUCES_WILD, 0.7}),
+    [](const ::testing::TestParamInfo<ReopenCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,22 +1,24 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "game/cards/IMachine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/cards/PayTable.h"
+#include "game/machines/TableMachine.h"
 
 // A machine that only tells its play mode and counts the refreshes it is
 // asked for: what the pay table and the bet ladder read of the current machine.
-class ModeMachine final : public eng::Component, public IMachine {
+class ModeMachine : public TableMachine {
 public:
-    PlayMode mode = PlayMode::NormalPlay;
     int updates = 0;
 
-    PlayMode GetPlayMode() const override { return mode; }
-    PayTable* GetPayTable() override { return nullptr; }
-    void ShowMachine(bool) override {}
-    void ResetMachine(LevelScene) override {}
-    void Deal() override {}
+    explicit ModeMachine(PlayMode mode = PlayMode::NormalPlay) : TableMachine(mode) {}
+
     void UpdateUI() override { ++updates; }
-    void OnCardHeld(bool, int) override {}
     std::vector<MyCard*> CardsInPlay() const override { return {}; }
+
+protected:
+    void ResetTable(LevelScene) override {}
+    void CheckToDeal() override {}
+    eng::Routine DrawAnim() override { co_return; }
 };

@@ -98,8 +98,7 @@ TEST_F(CardView, AWildCardTakesTheBackgroundOfWhereItLies) {
     small.ResetCard(Make(C::_2, 0), false);
     EXPECT_EQ(SpriteOf(small.cardBG), "LittleWild");
 
-    ModeMachine strike;
-    strike.mode = PlayMode::MultiStrike;
+    ModeMachine strike(PlayMode::MultiStrike);
     ctrl->curMachine = &strike;
     Card(0).ResetCard(Make(C::_2, 3), false);
     EXPECT_EQ(SpriteOf(Card(0).cardBG), "Wild");
@@ -160,16 +159,9 @@ TEST_F(CardView, TouchesToggleTheHoldOnlyWhileWaitingForTheDraw) {
 }
 
 TEST_F(CardView, ATouchPulsesTheCardAndTellsTheMachineItsPosition) {
-    struct Holds final : IMachine {
+    struct Holds final : ModeMachine {
         std::vector<std::pair<bool, int>> told;
-        PlayMode GetPlayMode() const override { return PlayMode::NormalPlay; }
-        PayTable* GetPayTable() override { return nullptr; }
-        void ShowMachine(bool) override {}
-        void ResetMachine(LevelScene) override {}
-        void Deal() override {}
-        void UpdateUI() override {}
         void OnCardHeld(bool isHeld, int cardPosIndex) override { told.emplace_back(isHeld, cardPosIndex); }
-        std::vector<MyCard*> CardsInPlay() const override { return {}; }
     } listener;
     DealAndWait();
     ctrl->curMachine = &listener;
