@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/services/ScriptCommands.h"
+#include "engine/services/StateReport.h"
 
 using eng::Event;
 using ::testing::ElementsAre;
@@ -77,6 +81,99 @@ TEST(EventTest, ACopyStartsWithoutListeners) {
     copy.Invoke();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(copy.Empty());
+}
+
+// Listeners that end with their owner or their subscription.
+TEST(EventTest, AnOwnedCallbackEndsWithItsOwner) {
+    Event<int> changed;
+    std::vector<int> seen;
+    auto owner = std::make_unique<eng::Object>();
+    changed.Add(*owner, [&](int v) { seen.push_back(v); });
+    changed.Add([&](int v) { seen.push_back(-v); });
+    changed.Invoke(1);
+    owner.reset();
+    EXPECT_EQ(changed.Count(), 1u);
+    changed.Invoke(2);
+    EXPECT_THAT(seen, ElementsAre(1, -1, -2));
+}
+
+TEST(EventTest, AnOwnerDestroyedDuringARaiseIsNotCalledInThatRaise) {
+    Event<> raised;
+    std::vector<std::string> calls;
+    auto owner = std::make_unique<eng::Object>();
+    raised.Add([&] {
+        calls.push_back("first");
+        owner.reset();
+    });
+    raised.Add(*owner, [&] { calls.push_back("owned"); });
+    raised.Invoke();
+    EXPECT_THAT(calls, ElementsAre("first"));
+    EXPECT_EQ(raised.Count(), 1u);
+}
+
+TEST(EventTest, ASubscriptionEndsWhenResetMovedOverOrOutOfScope) {
+    Event<> raised;
+    int calls = 0;
+    {
+        eng::Subscription kept = raised.Subscribe([&] { ++calls; });
+        eng::Subscription moved = std::move(kept);
+        raised.Invoke();
+        kept.Reset();  // moved from: ends nothing
+        raised.Invoke();
+        EXPECT_EQ(calls, 2);
+    }
+    raised.Invoke();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(raised.Empty());
+
+    eng::Subscription once = raised.Subscribe([&] {
+        ++calls;
+        once.Reset();  // ends itself from its own call
+    });
+    raised.Invoke();
+    raised.Invoke();
+    EXPECT_EQ(calls, 3);
+    once = raised.Subscribe([&] { calls += 10; });
+    once = raised.Subscribe([&] { calls += 100; });  // the earlier one ends
+    raised.Invoke();
+    EXPECT_EQ(calls, 103);
+}
+
+TEST(EventTest, ASubscriptionMayOutliveItsEvent) {
+    eng::Subscription outliving;
+    {
+        Event<> gone;
+        outliving = gone.Subscribe([] {});
+    }
+    outliving.Reset();  // nothing left to remove: the sanitizer run sees any touch of the gone event
+}
+
+TEST(WhileAlive, ACallbackDoesNothingOnceItsOwnerIsGone) {
+    int calls = 0;
+    auto owner = std::make_unique<eng::Object>();
+    const std::function<void(int)> add = eng::WhileAlive(*owner, [&](int n) { calls += n; });
+    add(2);
+    owner.reset();
+    add(5);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(OwnedRegistrations, StateReadersAndScriptCommandsEndWithTheirOwner) {
+    auto owner = std::make_unique<eng::Object>();
+    eng::StateReport::Register(*owner, "ownedValue", [] { return std::string("on"); });
+    eng::ScriptCommands::Add(*owner, {"ownedCommand", "ownedCommand", 0, 0, [](const eng::ScriptArgs&) {
+                                          return eng::ScriptOutcome::Ok({});
+                                      }});
+    const auto hasValue = [] {
+        for (const auto& [key, value] : eng::StateReport::Values())
+            if (key == "ownedValue") return true;
+        return false;
+    };
+    EXPECT_TRUE(hasValue());
+    EXPECT_NE(eng::ScriptCommands::Find("ownedCommand"), nullptr);
+    owner.reset();
+    EXPECT_FALSE(hasValue());
+    EXPECT_EQ(eng::ScriptCommands::Find("ownedCommand"), nullptr);
 }
 
 }  // namespace

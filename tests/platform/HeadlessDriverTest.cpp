@@ -93,18 +93,18 @@ TEST_F(HeadlessDriver, QuitEndsTheScriptThere) {
 }
 
 TEST_F(HeadlessDriver, StateListsTheDriversValuesThenTheGamesInRegistrationOrder) {
-    const auto machine = StateReport::Register("dealState", [] { return std::string("Idle"); });
-    const auto coins = StateReport::Register("totalCoins", [] { return std::string("20000"); });
-    const auto copy = StateReport::Register("dealState", [] { return std::string("WaitDraw"); });
+    auto machine = StateReport::Register("dealState", [] { return std::string("Idle"); });
+    auto coins = StateReport::Register("totalCoins", [] { return std::string("20000"); });
+    auto copy = StateReport::Register("dealState", [] { return std::string("WaitDraw"); });
     Result r = Run("clock 2026-05-01 10:00:00\nframes 3\nstate\n");
     EXPECT_THAT(r.out, HasSubstr("frame=3\ntime=0.05\ntimeScale=1\nclock=2026-05-01 10:00:00\nscene=\n"));
     // A newer reader of a key shadows the older one, keeping the key's place.
     EXPECT_THAT(r.out, HasSubstr("dealState=WaitDraw\ntotalCoins=20000\n"));
 
-    StateReport::Remove(copy);
+    copy.Reset();
     EXPECT_EQ(Run("expect-state dealState Idle\n").status, 0);
-    StateReport::Remove(machine);
-    StateReport::Remove(coins);
+    machine.Reset();
+    coins.Reset();
     r = Run("expect-state dealState Idle\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("expectation failed at line 1: state has no value \"dealState\""));
@@ -120,14 +120,14 @@ TEST_F(HeadlessDriver, StatsCountTheFramesSinceTheLastStats) {
 // The game adds commands of its own (`force ...`) without the driver knowing them.
 TEST_F(HeadlessDriver, RunsTheGamesOwnCommandsWithTheirArgumentCounts) {
     std::vector<std::string> forced;
-    const auto force = ScriptCommands::Add({"force", "force CARD...", 1, 5, [&](const ScriptArgs& a) {
-                                                if (a[0] == "XX") return ScriptOutcome::Error("no card \"XX\"");
-                                                forced.push_back(a.From(0));
-                                                return ScriptOutcome::Ok({"forced " + a.From(0)});
-                                            }});
-    const auto shadow = ScriptCommands::Add({"wait", "wait", 0, 0, [](const ScriptArgs&) {
-                                                 return ScriptOutcome::Failed("the driver's own wait must answer");
-                                             }});
+    auto force = ScriptCommands::Add({"force", "force CARD...", 1, 5, [&](const ScriptArgs& a) {
+                                          if (a[0] == "XX") return ScriptOutcome::Error("no card \"XX\"");
+                                          forced.push_back(a.From(0));
+                                          return ScriptOutcome::Ok({"forced " + a.From(0)});
+                                      }});
+    auto shadow = ScriptCommands::Add({"wait", "wait", 0, 0, [](const ScriptArgs&) {
+                                           return ScriptOutcome::Failed("the driver's own wait must answer");
+                                       }});
     Result r = Run("force AS KS\nwait 0.1\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "forced AS KS\n");
@@ -139,8 +139,8 @@ TEST_F(HeadlessDriver, RunsTheGamesOwnCommandsWithTheirArgumentCounts) {
     r = Run("frames 1\nforce XX\n");
     EXPECT_THAT(r.err, HasSubstr("script error at line 2: no card \"XX\""));
 
-    ScriptCommands::Remove(force);
-    ScriptCommands::Remove(shadow);
+    force.Reset();
+    shadow.Reset();
     r = Run("force AS\n");
     EXPECT_THAT(r.err, HasSubstr("script error at line 1: unknown command \"force\""));
 }

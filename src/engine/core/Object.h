@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -90,5 +91,27 @@ private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> life_;
 };
+
+// What a registration keeps of the object it belongs to: whether that object
+// is gone. Without an owner it never ends by itself.
+class OwnerLife {
+public:
+    OwnerLife() = default;
+    explicit OwnerLife(const Object& owner) : life_(owner.lifetime()), owned_(true) {}
+    bool Ended() const { return owned_ && life_.expired(); }
+
+private:
+    std::weak_ptr<const void> life_;
+    bool owned_ = false;
+};
+
+// A callback that does nothing once its owner is destroyed, for completions
+// and clicks that may come after the object that asked for them is gone.
+template <class F>
+auto WhileAlive(const Object& owner, F callback) {
+    return [life = OwnerLife(owner), callback = std::move(callback)](auto&&... args) {
+        if (!life.Ended()) callback(std::forward<decltype(args)>(args)...);
+    };
+}
 
 }  // namespace eng

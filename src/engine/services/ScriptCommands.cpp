@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace eng {
@@ -9,12 +10,20 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
 struct Added {
-    ScriptCommands::Token token;
+    std::uint64_t id;
     ScriptCommand command;
+    OwnerLife owner;
 };
 std::vector<Added>& added() {
     static std::vector<Added> all;
     return all;
+}
+
+std::uint64_t Insert(ScriptCommand command, OwnerLife owner) {
+    static std::uint64_t next = 1;
+    std::erase_if(added(), [](const Added& a) { return a.owner.Ended(); });
+    added().push_back({next, std::move(command), owner});
+    return next++;
 }
 }  // namespace
 
@@ -58,25 +67,17 @@ std::optional<double> ScriptArgs::ParseNumber(std::string_view text) {
     return value;
 }
 
-ScriptCommands::Token ScriptCommands::Add(ScriptCommand command) {
-    static Token next = 1;
-    added().push_back({next, std::move(command)});
-    return next++;
-}
+void ScriptCommands::Add(const Object& owner, ScriptCommand command) { Insert(std::move(command), OwnerLife(owner)); }
 
-void ScriptCommands::Remove(Token token) {
-    auto& all = added();
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (it->token == token) {
-            all.erase(it);
-            return;
-        }
+Subscription ScriptCommands::Add(ScriptCommand command) {
+    const std::uint64_t id = Insert(std::move(command), OwnerLife());
+    return Subscription([id] { std::erase_if(added(), [id](const Added& a) { return a.id == id; }); });
 }
 
 const ScriptCommand* ScriptCommands::Find(const std::string& name) {
     auto& all = added();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->command.name == name) return &it->command;
+        if (it->command.name == name && !it->owner.Ended()) return &it->command;
     return nullptr;
 }
 

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
+
 namespace eng {
 
 // The words of one script line after its command name.
@@ -63,12 +66,12 @@ struct ScriptCommand {
 
 // Commands the game adds to the script language (`force ...`), beside the
 // driver's own, which take precedence over a name added here. The newest
-// command of a name answers; removing it uncovers the one before.
+// command of a name answers; when it ends, the one before answers again.
 class ScriptCommands {
 public:
-    using Token = std::uint64_t;
-    static Token Add(ScriptCommand command);
-    static void Remove(Token token);
+    // Removed when the owner is destroyed, or when the subscription ends.
+    static void Add(const Object& owner, ScriptCommand command);
+    static Subscription Add(ScriptCommand command);
     static const ScriptCommand* Find(const std::string& name);
 };
 

@@ -1,39 +1,44 @@
 #include "engine/services/StateReport.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Object.h"
 
 namespace eng {
 namespace {
 struct Entry {
-    StateReport::Token token;
+    std::uint64_t id;
     std::string key;
     StateReport::Reader read;
+    OwnerLife owner;
 };
 std::vector<Entry>& entries() {
     static std::vector<Entry> all;
     return all;
 }
-StateReport::Token& nextToken() {
-    static StateReport::Token next = 1;
-    return next;
+
+std::uint64_t Insert(std::string key, StateReport::Reader read, OwnerLife owner) {
+    static std::uint64_t next = 1;
+    std::erase_if(entries(), [](const Entry& e) { return e.owner.Ended(); });
+    entries().push_back({next, std::move(key), std::move(read), owner});
+    return next++;
 }
 }  // namespace
 
-StateReport::Token StateReport::Register(std::string key, Reader read) {
-    const Token token = nextToken()++;
-    entries().push_back({token, std::move(key), std::move(read)});
-    return token;
+void StateReport::Register(const Object& owner, std::string key, Reader read) {
+    Insert(std::move(key), std::move(read), OwnerLife(owner));
 }
 
-void StateReport::Remove(Token token) {
-    auto& all = entries();
-    all.erase(std::remove_if(all.begin(), all.end(), [token](const Entry& e) { return e.token == token; }),
-              all.end());
+Subscription StateReport::Register(std::string key, Reader read) {
+    const std::uint64_t id = Insert(std::move(key), std::move(read), OwnerLife());
+    return Subscription([id] { std::erase_if(entries(), [id](const Entry& e) { return e.id == id; }); });
 }
 
 std::vector<std::pair<std::string, std::string>> StateReport::Values() {
     // Copied first: a reader may register or remove while it is read.
-    const std::vector<Entry> all = entries();
+    std::vector<Entry> all = entries();
+    std::erase_if(all, [](const Entry& e) { return e.owner.Ended(); });
     std::vector<std::pair<std::string, std::string>> out;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const std::string& key = all[i].key;

@@ -1,23 +1,24 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Subscription.h"
+
 namespace eng {
+class Object;
 
 // Named values the game shows to the headless driver's `state` command
-// ("dealState=WaitDraw"). A component registers a reader when it comes to
-// life and removes it by its token when it goes. A key registered again
-// shadows the earlier reader until that newer one is removed.
+// ("dealState=WaitDraw"). A reader lives as long as its owner object, or as
+// long as the subscription it returns. A key registered again shadows the
+// earlier reader until that newer one ends.
 class StateReport {
 public:
-    using Token = std::uint64_t;
     using Reader = std::function<std::string()>;
 
-    static Token Register(std::string key, Reader read);
-    static void Remove(Token token);
+    static void Register(const Object& owner, std::string key, Reader read);
+    static Subscription Register(std::string key, Reader read);
 
     // Every key once, in the order of its oldest live reader, with its newest reader's value.
     static std::vector<std::pair<std::string, std::string>> Values();

@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "engine/services/StateReport.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardType.h"
 #include "game/cards/DealState.h"
@@ -122,6 +121,4 @@ private:
     void CollectMachines();
     void ReportState();
     void FadeLogo(eng::Image& logo, bool hideAtEnd);
-
-    std::vector<eng::StateReport::Token> stateTokens_;
 };

@@ -27,17 +27,16 @@ void LevelChoosePanel::ShowPanel(bool isTrue) {
     CloseAllPlay();
     UILobby* lobby = UILobby::instance.get();
     if (!lobby) return gameObject().SetActive(true);
-    const eng::Ref<LevelChoosePanel> self(this);
     lobby->PanelExchangeAnim(
         [] {
             if (!UILobby::instance) return;
             UILobby::instance->ShowPanel(false);
             UILobby::instance->ShowTimeCollect(true);
         },
-        [self] {
-            if (self) self->gameObject().SetActive(true);
+        eng::WhileAlive(*this, [this] {
+            gameObject().SetActive(true);
             if (UILobby::instance) UILobby::instance->ShowTimeCollect(true);
-        });
+        }));
 }
 
 void LevelChoosePanel::OnBtnNormalPlay() { OpenList(PlayMode::NormalPlay); }

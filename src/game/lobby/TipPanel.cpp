@@ -85,13 +85,10 @@ void TipPanel::ShowWinPanelWithString(bool isTrue, std::int64_t winCoins, const 
     tween::CompleteTweensOf(title);
     tween::Scale(title, kTitleGrowScale, kTitleGrowSeconds);
     btnWinCollect->gameObject().SetActive(false);
-    eng::Ref<TipPanel> self = this;
     tween::Scale(title, 1, kTitleSettleSeconds)
         ->SetEase(eng::Ease::OutBack)
         ->SetDelay(kTitleGrowSeconds)
-        ->OnComplete([self, winCoins, showing] {
-            if (self) self->CountWinCoins(winCoins, showing);
-        });
+        ->OnComplete(eng::WhileAlive(*this, [this, winCoins, showing] { CountWinCoins(winCoins, showing); }));
     SoundManager::PlayIfRunning(sound::names::kBigWin);
 }
 
@@ -99,10 +96,7 @@ void TipPanel::CountWinCoins(std::int64_t winCoins, int showing) {
     AnimTool* anim = AnimTool::instance.get();
     // A later win completed this showing's title at once: its own count takes over.
     if (showing != winShowing_ || !anim || !txtWinCoins) return;
-    eng::Ref<TipPanel> self = this;
-    anim->ChangeValue(*txtWinCoins, winCoins, kWinCountSteps, [self] {
-        if (self) self->GrowCollectButton();
-    });
+    anim->ChangeValue(*txtWinCoins, winCoins, kWinCountSteps, eng::WhileAlive(*this, [this] { GrowCollectButton(); }));
 }
 
 void TipPanel::GrowCollectButton() {

@@ -48,9 +48,7 @@ bool UILobby::IsChristmasPeriod(const eng::DateTime& now) {
 
 void UILobby::Awake() {
     instance = this;
-    screenToken_ = eng::StateReport::Register("screen", [self = eng::Ref<UILobby>(this)] {
-        return self ? std::string(self->ScreenName()) : std::string();
-    });
+    eng::StateReport::Register(*this, "screen", [this] { return std::string(ScreenName()); });
     if (!GameData::instance) {
         eng::Runtime::current().scenes().LoadScene(kStartSceneName);
         return;
@@ -78,9 +76,7 @@ void UILobby::Start() {
     if (!GameData::instance) return;
     Uncover(kStartUncoverSeconds, 0);
     if (btnBack) btnBack->gameObject().SetActive(false);
-    coinsToken_ = GameData::instance->del_UpdateTotalCoins.Add([self = eng::Ref<UILobby>(this)](std::int64_t coin) {
-        if (self) self->UpdateTotalCoins(coin);
-    });
+    GameData::instance->del_UpdateTotalCoins.Add(*this, [this](std::int64_t coin) { UpdateTotalCoins(coin); });
     UpdateTotalCoins(GameData::instance->TotalCoins());
     if (imgExpFill) imgExpFill->SetFillAmount(0);
     UpdateExp();
@@ -88,8 +84,6 @@ void UILobby::Start() {
 }
 
 void UILobby::OnDestroy() {
-    if (GameData::instance) GameData::instance->del_UpdateTotalCoins.Remove(coinsToken_);
-    eng::StateReport::Remove(screenToken_);
     if (instance == this) instance = nullptr;
 }
 

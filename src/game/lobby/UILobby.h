@@ -82,7 +82,4 @@ private:
     void LeaveTable();
     void DecideChristmas();
     void Uncover(float duration, float delay);
-
-    eng::Event<std::int64_t>::Token coinsToken_ = 0;
-    eng::StateReport::Token screenToken_ = 0;
 };

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "game/cards/MyDelegate.h"
+#include "engine/core/Subscription.h"
 
 // The table's credits meter: the text on its object shows the coin total
 // (number format "n0") and follows every write of it while shown.
@@ -14,5 +14,5 @@ public:
 private:
     void Show(std::int64_t coins);
 
-    MyDelegate<std::int64_t>::Token subscription_ = 0;
+    eng::Subscription coinsSubscription_;
 };

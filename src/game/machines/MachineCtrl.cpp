@@ -4,6 +4,7 @@
 #include "engine/anim/Tweening.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/services/StateReport.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/MyCard.h"
@@ -43,7 +44,7 @@ void MachineCtrl::Awake() {
 }
 
 void MachineCtrl::Start() {
-    del_onMachineExit.Add([this] { EventInit(); });
+    del_onMachineExit.Add(*this, [this] { EventInit(); });
     InitCards();
     if (imgLogo) imgLogo->gameObject().SetActive(false);
     if (objGameMask) objGameMask->SetActive(false);
@@ -51,7 +52,6 @@ void MachineCtrl::Start() {
 }
 
 void MachineCtrl::OnDestroy() {
-    for (eng::StateReport::Token token : stateTokens_) eng::StateReport::Remove(token);
     if (instance == this) instance = nullptr;
 }
 
@@ -65,7 +65,7 @@ PlayMode MachineCtrl::CurPlayMode() const { return curMachine ? curMachine->GetP
 void MachineCtrl::ReportState() {
     using eng::StateReport;
     const auto add = [this](std::string key, StateReport::Reader read) {
-        stateTokens_.push_back(StateReport::Register(std::move(key), std::move(read)));
+        StateReport::Register(*this, std::move(key), std::move(read));
     };
     add("dealState", [this] { return std::string(EnumName(dealState)); });
     add("curBetId", [this] { return std::to_string(curBetId); });
@@ -127,14 +127,12 @@ void MachineCtrl::ShowMachineResetAnim() {
 }
 
 void MachineCtrl::FadeLogo(eng::Image& logo, bool hideAtEnd) {
-    eng::Ref<MachineCtrl> self(this);
     eng::Ref<eng::Image> logoRef(logo);
     eng::tween::KillTweensOf(logo);
     logo.gameObject().SetActive(true);
     logo.SetAlpha(0);
-    eng::tween::Fade(logo, 1, kLogoFadeSeconds)->OnComplete([self] {
-        if (self) self->gameObject().SetLocalScale(1);
-    });
+    eng::tween::Fade(logo, 1, kLogoFadeSeconds)
+        ->OnComplete(eng::WhileAlive(*this, [this] { gameObject().SetLocalScale(1); }));
     eng::tween::Fade(logo, 0, kLogoFadeSeconds)->SetDelay(kLogoShowSeconds)->OnComplete([logoRef, hideAtEnd] {
         if (logoRef && hideAtEnd) logoRef->gameObject().SetActive(false);
     });

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -49,12 +50,7 @@ bool Holds(std::span<const CardPtr> hand, const CardData& card) {
 
 void MachineMultiPlay::Awake() {
     FindParts();
-    stateToken_ = eng::StateReport::Register("hands", [this] { return std::to_string(hands); });
-}
-
-void MachineMultiPlay::OnDestroy() {
-    Unsubscribe();
-    eng::StateReport::Remove(stateToken_);
+    eng::StateReport::Register(*this, "hands", [this] { return std::to_string(hands); });
 }
 
 void MachineMultiPlay::FindParts() {
@@ -99,22 +95,14 @@ void MachineMultiPlay::ResetTable(LevelScene level) {
 
 void MachineMultiPlay::Subscribe() {
     Unsubscribe();
-    eng::Ref<MachineMultiPlay> self(this);
     if (UIChooseBetPanel* panel = Ctrl().chooseBetPanel.get())
-        betToken_ = panel->del_updateChooseBet.Add([self](std::int64_t bet) {
-            if (self) self->UpdateTotalBet(bet);
-        });
-    exitToken_ = Ctrl().del_onMachineExit.Add([self] {
-        if (self) self->OnMachineExit();
-    });
+        betSubscription_ = panel->del_updateChooseBet.Subscribe([this](std::int64_t bet) { UpdateTotalBet(bet); });
+    exitSubscription_ = Ctrl().del_onMachineExit.Subscribe([this] { OnMachineExit(); });
 }
 
 void MachineMultiPlay::Unsubscribe() {
-    MachineCtrl* ctrl = MachineCtrl::instance.get();
-    if (!ctrl) return;
-    if (betToken_ && ctrl->chooseBetPanel) ctrl->chooseBetPanel->del_updateChooseBet.Remove(betToken_);
-    if (exitToken_) ctrl->del_onMachineExit.Remove(exitToken_);
-    betToken_ = exitToken_ = 0;
+    betSubscription_.Reset();
+    exitSubscription_.Reset();
 }
 
 void MachineMultiPlay::OnMachineExit() { Unsubscribe(); }

@@ -6,7 +6,7 @@
 
 #include "engine/anim/Routine.h"
 #include "engine/core/Object.h"
-#include "engine/services/StateReport.h"
+#include "engine/core/Subscription.h"
 #include "game/cards/CardData.h"
 #include "game/cards/MyDelegate.h"
 #include "game/cards/Win.h"
@@ -87,7 +87,6 @@ public:
     static float GridScaleFor(int columns);
 
     void Awake() override;
-    void OnDestroy() override;
 
 protected:
     void ResetTable(LevelScene level) override;
@@ -114,7 +113,6 @@ private:
     eng::Color ColorOfNewWin(WinType winType) const;
     ExtraCardsGroup* FrameOf(const MyCard& card) const;
 
-    MyDelegate<std::int64_t>::Token betToken_ = 0;
-    MyDelegate<>::Token exitToken_ = 0;
-    eng::StateReport::Token stateToken_ = 0;
+    eng::Subscription betSubscription_;
+    eng::Subscription exitSubscription_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/services/Random.h"
+#include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -24,18 +25,13 @@ namespace parts = machine_parts;
 
 void MachineMultiStrike::Awake() {
     FindParts();
-    stateTokens_.push_back(eng::StateReport::Register("strike", [this] { return std::to_string(curStrikeIndex); }));
-    stateTokens_.push_back(eng::StateReport::Register("strikeWin", [this] { return std::to_string(winCoins); }));
+    eng::StateReport::Register(*this, "strike", [this] { return std::to_string(curStrikeIndex); });
+    eng::StateReport::Register(*this, "strikeWin", [this] { return std::to_string(winCoins); });
 }
 
 void MachineMultiStrike::Start() {
     TableMachine::Start();
     Fitting();
-}
-
-void MachineMultiStrike::OnDestroy() {
-    if (exitToken_ && MachineCtrl::instance) MachineCtrl::instance->del_onMachineExit.Remove(exitToken_);
-    for (eng::StateReport::Token token : stateTokens_) eng::StateReport::Remove(token);
 }
 
 void MachineMultiStrike::FindParts() {
@@ -88,18 +84,12 @@ void MachineMultiStrike::ResetTable(LevelScene level) {
 }
 
 void MachineMultiStrike::SubscribeToExit() {
-    MachineCtrl& ctrl = Ctrl();
-    if (exitToken_) ctrl.del_onMachineExit.Remove(exitToken_);
-    eng::Ref<MachineMultiStrike> self(this);
-    exitToken_ = ctrl.del_onMachineExit.Add([self] {
-        if (self) self->OnMachineExit();
-    });
+    exitSubscription_ = Ctrl().del_onMachineExit.Subscribe([this] { OnMachineExit(); });
 }
 
 void MachineMultiStrike::OnMachineExit() {
     CreditWinnings();
-    Ctrl().del_onMachineExit.Remove(exitToken_);
-    exitToken_ = 0;
+    exitSubscription_.Reset();
 }
 
 void MachineMultiStrike::UpdateUI() {

@@ -6,7 +6,7 @@
 #include "engine/anim/Routine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/services/StateReport.h"
+#include "engine/core/Subscription.h"
 #include "game/cards/CardData.h"
 #include "game/cards/MyDelegate.h"
 #include "game/machines/TableMachine.h"
@@ -80,7 +80,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 protected:
     void ResetTable(LevelScene level) override;
@@ -106,6 +105,5 @@ private:
     // Set from a round's first deal until its winnings are credited.
     bool winningsPending_ = false;
     eng::RoutineHandle aroundOver_;
-    MyDelegate<>::Token exitToken_ = 0;
-    std::vector<eng::StateReport::Token> stateTokens_;
+    eng::Subscription exitSubscription_;
 };

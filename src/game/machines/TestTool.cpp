@@ -39,7 +39,6 @@ void TestTool::Start() {
 }
 
 void TestTool::OnDestroy() {
-    if (forceCommand_) eng::ScriptCommands::Remove(forceCommand_);
     if (instance == this) instance = nullptr;
 }
 
@@ -82,7 +81,7 @@ std::optional<CardType> TestTool::ParseRank(const std::string& word) {
 }
 
 void TestTool::AddForceCommand() {
-    forceCommand_ = eng::ScriptCommands::Add({"force", "force R1 R2 R3 R4 R5 [flush] | force off", 1, 6, Force});
+    eng::ScriptCommands::Add(*this, {"force", "force R1 R2 R3 R4 R5 [flush] | force off", 1, 6, Force});
 }
 
 eng::ScriptOutcome TestTool::Force(const eng::ScriptArgs& args) {

@@ -41,6 +41,4 @@ public:
 private:
     void AddForceCommand();
     static eng::ScriptOutcome Force(const eng::ScriptArgs& args);
-
-    eng::ScriptCommands::Token forceCommand_ = 0;
 };

@@ -94,12 +94,7 @@ void AnimTool::Awake() { instance = this; }
 
 void AnimTool::Start() {
     if (!mask) return;
-    if (auto* button = mask->GetComponent<eng::Button>()) {
-        eng::Ref<AnimTool> self = this;
-        button->onClick.Add([self] {
-            if (self) self->CloseMaskAction();
-        });
-    }
+    if (auto* button = mask->GetComponent<eng::Button>()) button->onClick.Add(*this, [this] { CloseMaskAction(); });
     mask->gameObject().SetActive(false);
 }
 
@@ -171,10 +166,8 @@ void AnimTool::WildRotate(SceneObject& trans) {
 void AnimTool::LineMove(SceneObject& transObj, Vec2 localPos, float time, float /*delayTime*/) {
     transObj.SetActive(true);
     transObj.SetLocalPosition(localPos - Vec2{kLineMoveReach, 0});
-    eng::Ref<AnimTool> self = this;
-    tween::LocalMove(transObj, localPos + Vec2{kLineMoveReach, 0}, time)->OnComplete([self, &transObj] {
-        if (self) self->DelaySetUnVisible(transObj, kLineMoveLinger);
-    });
+    tween::LocalMove(transObj, localPos + Vec2{kLineMoveReach, 0}, time)
+        ->OnComplete(eng::WhileAlive(*this, [this, &transObj] { DelaySetUnVisible(transObj, kLineMoveLinger); }));
 }
 
 void AnimTool::DelaySetUnVisible(SceneObject& obj, float time) { StartCoroutine(HideLater(obj, time)); }

@@ -19,9 +19,7 @@ public:
     // Open with the panel's own ClosePanel on the mask; a panel gone by the tap is skipped.
     template <class Panel>
     static void Open(Panel& panel) {
-        Open(panel.gameObject(), [ref = eng::Ref<Panel>(&panel)] {
-            if (ref) ref->ClosePanel();
-        });
+        Open(panel.gameObject(), eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }));
     }
 
     // The clip panels play as they close.

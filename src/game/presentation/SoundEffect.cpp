@@ -15,22 +15,13 @@ void SoundEffect::OnEnable() {
 
 void SoundEffect::Start() {
     if (playType != PlayType::onClick) return;
-    button_ = GetComponentInChildren<eng::Button>(true);
-    if (!button_) {
+    eng::Button* button = GetComponentInChildren<eng::Button>(true);
+    if (!button) {
         eng::Log::Error("not find button!");
         return;
     }
-    clickToken_ = button_->onClick.Add([this] { PlayAfterDelay(); });
-}
-
-void SoundEffect::OnDestroy() {
-    if (button_) button_->onClick.Remove(clickToken_);
-}
-
-// A copy subscribes to its own button at its own set-up.
-void SoundEffect::OnCloned() {
-    button_ = nullptr;
-    clickToken_ = 0;
+    // A copy subscribes to its own button at its own set-up.
+    button->onClick.Add(*this, [this] { PlayAfterDelay(); });
 }
 
 void SoundEffect::PlayAfterDelay() {

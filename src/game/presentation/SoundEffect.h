@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Object.h"
 #include "engine/services/Audio.h"
-#include "engine/ui/Button.h"
 
 enum class PlayType { onEnable = 0, onClick = 1 };
 
@@ -19,13 +16,8 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
-    void OnCloned() override;
 
 private:
     void PlayAfterDelay();
     eng::Routine PlayLater();
-
-    eng::Ref<eng::Button> button_;
-    eng::Event<>::Token clickToken_ = 0;
 };

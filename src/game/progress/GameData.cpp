@@ -9,6 +9,7 @@
 #include "engine/services/DevMode.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/StateReport.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -45,16 +46,12 @@ void GameData::Awake() {
 }
 
 void GameData::OnDestroy() {
-    for (eng::StateReport::Token token : stateTokens_) eng::StateReport::Remove(token);
     if (instance == this) instance = nullptr;
 }
 
 void GameData::ReportState() {
-    const eng::Ref<GameData> self(this);
-    auto report = [&](const char* key, auto read) {
-        stateTokens_.push_back(eng::StateReport::Register(key, [self, read] {
-            return self ? std::to_string(read(*self)) : std::string();
-        }));
+    auto report = [this](const char* key, auto read) {
+        eng::StateReport::Register(*this, key, [this, read] { return std::to_string(read(*this)); });
     };
     report("coins", [](const GameData& data) { return data.TotalCoins(); });
     report("level", [](const GameData& data) { return data.PlayerLevel(); });

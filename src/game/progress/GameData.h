@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/services/StateReport.h"
 #include "game/cards/MyDelegate.h"
 
 // The player's lasting progress: coin total, experience and level. Loaded
@@ -65,7 +64,4 @@ private:
     void LoadPlayerLevel();
     void PollDeveloperKeys();
     void ReportState();
-
-    // The driver's state lines for coins, level and experience.
-    std::vector<eng::StateReport::Token> stateTokens_;
 };

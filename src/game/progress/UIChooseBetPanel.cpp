@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -32,14 +33,10 @@ void SetPressable(eng::Text& rung, bool pressable) {
 
 void UIChooseBetPanel::Awake() {
     instance = this;
-    stateToken_ = eng::StateReport::Register("chooseBet", [panel = eng::Ref<UIChooseBetPanel>(this)] {
-        return panel ? std::to_string(panel->chooseBet) : std::string();
-    });
+    eng::StateReport::Register(*this, "chooseBet", [this] { return std::to_string(chooseBet); });
 }
 
 void UIChooseBetPanel::OnDestroy() {
-    eng::StateReport::Remove(stateToken_);
-    if (levelUpSource_) levelUpSource_->del_PlayerLevelUp.Remove(levelUpToken_);
     if (instance == this) instance = nullptr;
 }
 
@@ -48,7 +45,7 @@ void UIChooseBetPanel::Start() {
     if (transBetContent)
         for (const auto& child : transBetContent->children()) txtBets.emplace_back(child->GetComponent<eng::Text>());
     scroll = gameObject().GetComponentInChildren<eng::ScrollRect>(true);
-    del_updateChooseBet.Add([this](std::int64_t bet) { UpdateBtnShowBet(bet); });
+    del_updateChooseBet.Add(*this, [this](std::int64_t bet) { UpdateBtnShowBet(bet); });
     SubscribeToPlayer();
     UpdateBtnShowBet(chooseBet);
     for (std::size_t i = 0; i < txtBets.size() && i < betData.size(); ++i) {
@@ -64,8 +61,7 @@ void UIChooseBetPanel::Start() {
 }
 
 void UIChooseBetPanel::SubscribeToPlayer() {
-    levelUpSource_ = GameData::instance;
-    if (levelUpSource_) levelUpToken_ = levelUpSource_->del_PlayerLevelUp.Add([this] { OnPlayerLevelUp(); });
+    if (GameData::instance) GameData::instance->del_PlayerLevelUp.Add(*this, [this] { OnPlayerLevelUp(); });
 }
 
 eng::Text* UIChooseBetPanel::RungText(int index) const {

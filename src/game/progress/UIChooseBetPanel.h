@@ -4,11 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/services/StateReport.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/MyDelegate.h"
-
-class GameData;
 
 namespace eng {
 class Button;
@@ -77,8 +74,4 @@ private:
     eng::Text* RungText(int index) const;
     void PaintCurrentRung(bool chosen) const;
     void SubscribeToPlayer();
-
-    eng::StateReport::Token stateToken_ = 0;
-    eng::Ref<GameData> levelUpSource_;
-    MyDelegate<>::Token levelUpToken_ = 0;
 };

@@ -40,9 +40,7 @@ eng::Text& BuildRung(UIChooseBetPanel& panel, eng::SceneObject& content, int ind
                       {.at = {kViewWidth / 2 - kLockSize, 0}, .size = {kLockSize, kLockSize}},
                       SpriteOrColour(art::names::kLock, palette::kCardEdge, false));
     eng::Button& button = rung.gameObject().AddComponent<eng::Button>();
-    button.onClick.Add([owner = eng::Ref<UIChooseBetPanel>(panel), text = eng::Ref<eng::Text>(rung)] {
-        if (owner && text) owner->OnBtnChooseBet(*text);
-    });
+    button.onClick.Add(panel, eng::WhileAlive(rung, [owner = &panel, text = &rung] { owner->OnBtnChooseBet(*text); }));
     return rung;
 }
 
@@ -82,9 +80,7 @@ UIChooseBetPanel& BuildChooseBetPanel(eng::SceneObject& parent) {
     UIChooseBetPanel& panel = body.AddComponent<UIChooseBetPanel>();
     panel_parts::NewTitle(body, "txtBetTitle", "CHOOSE BET", kTitleHeight);
     BuildScrollView(panel, body);
-    panel_parts::NewCloseButton(body, [owner = eng::Ref<UIChooseBetPanel>(panel)] {
-        if (owner) owner->ClosePanel();
-    });
+    panel_parts::NewCloseButton(body, eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }));
     return panel;
 }
 
@@ -92,9 +88,7 @@ eng::Button& BuildChooseBetButton(eng::SceneObject& parent, eng::ui::Place place
     eng::Button& button = eng::ui::NewButton(
         parent, "btnChoose", place, SpriteOrColour(art::names::kButtonBlue, palette::kRoyal),
         MyExtension::ToString2(panel.ChooseBet()), {.size = place.size.y * 0.5f, .style = eng::FontStyle::Bold});
-    button.onClick.Add([owner = eng::Ref<UIChooseBetPanel>(panel)] {
-        if (owner) owner->ShowPanel(true);
-    });
+    button.onClick.Add(panel, [owner = &panel] { owner->ShowPanel(true); });
     panel.btnChoose = button;
     return button;
 }

@@ -110,7 +110,6 @@ void BuildSettingsControl(eng::SceneObject& lobby) {
 }
 
 void BuildModeButtons(eng::SceneObject& lobby, LevelChoosePanel& panel) {
-    const eng::Ref<LevelChoosePanel> owner(panel);
     for (const ModeButton& mode : kModeButtons) {
         eng::Button& button = eng::ui::NewButton(lobby, mode.name, {.at = {mode.x, kModeRowY}, .size = {224, 270}},
                                                  SpriteOrColour(names::kPanel, palette::kNavy));
@@ -120,9 +119,7 @@ void BuildModeButtons(eng::SceneObject& lobby, LevelChoosePanel& panel) {
         eng::ui::NewText(plaque, "txtMode", mode.caption, {.at = {0, -72}, .size = {200, 36}}, Caption(27));
         eng::ui::NewText(plaque, "txtInfo", mode.info, {.at = {0, -104}, .size = {200, 28}},
                          {.size = 20, .color = palette::kSky});
-        button.onClick.Add([owner, open = mode.open] {
-            if (owner) ((*owner).*open)();
-        });
+        button.onClick.Add(panel, [owner = &panel, open = mode.open] { (owner->*open)(); });
     }
 }
 

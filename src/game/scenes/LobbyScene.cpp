@@ -56,9 +56,7 @@ void BuildTableScreen(eng::Scene& scene) {
     // Over the table: the way back is always at hand.
     eng::Button& back = eng::ui::NewButton(screens, "btnBack", {.at = {-318, 598}, .size = {68, 68}},
                                            SpriteOrColour(names::kButtonBack, palette::kRoyal));
-    back.onClick.Add([lobby = eng::Ref<UILobby>(ui)] {
-        if (lobby) lobby->OnBtnBack();
-    });
+    back.onClick.Add(ui, [lobby = &ui] { lobby->OnBtnBack(); });
     ui.btnBack = back;
 }
 

@@ -173,10 +173,7 @@ eng::Button& BuildButtons(MachineMultiPlay& machine) {
     const std::vector<eng::ui::Place> places = ButtonRow(widths, kButtonGap);
     eng::Button& pays = NewPaysButton(root, places[0]);
     machine.btnHands = NewTableButton(root, "btnHands", places[1], names::kButtonBlue, palette::kRoyal, "HANDS 25");
-    eng::Ref<MachineMultiPlay> self(machine);
-    machine.btnHands->onClick.Add([self] {
-        if (self) self->OnBtnHands(-1);
-    });
+    machine.btnHands->onClick.Add(machine, [multi = &machine] { multi->OnBtnHands(-1); });
     machine.btnChooseBet = NewChooseBetButton(root, places[2]);
     machine.btnMaxBet = NewMaxBetButton(root, "btnMaxBet", places[3]);
     machine.btnDeal = NewDealButton(root, places[4]);

@@ -44,20 +44,13 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
     panel.sprToggleOn = eng::SpriteLibrary::Get().Find(art::names::kToggleOn);
     panel.sprToggleOff = eng::SpriteLibrary::Get().Find(art::names::kToggleOff);
     panel_parts::NewTitle(body, "txtSettingTitle", "SETTINGS", kTitleHeight);
-    const eng::Ref<UISettingPanel> owner(panel);
     panel.btnMusic = BuildSwitch(body, {"txtMusic", "MUSIC", "btnMusic"}, 0);
-    panel.btnMusic->onClick.Add([owner] {
-        if (owner) owner->OnBtnMusic();
-    });
+    panel.btnMusic->onClick.Add(panel, [owner = &panel] { owner->OnBtnMusic(); });
     panel.btnSound = BuildSwitch(body, {"txtSound", "SOUND", "btnSound"}, 1);
-    panel.btnSound->onClick.Add([owner] {
-        if (owner) owner->OnBtnSound();
-    });
+    panel.btnSound->onClick.Add(panel, [owner = &panel] { owner->OnBtnSound(); });
     // Shown as stored; this game neither changes nor uses it.
     panel.btnNotifi = BuildSwitch(body, {"txtNotifi", "NOTIFICATION", "btnNotifi"}, 2);
     panel.btnNotifi->SetInteractable(false);
-    panel_parts::NewCloseButton(body, [owner] {
-        if (owner) owner->ClosePanel();
-    });
+    panel_parts::NewCloseButton(body, eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }));
     return panel;
 }

@@ -60,9 +60,7 @@ eng::Button& NewPaysButton(eng::SceneObject& parent, eng::ui::Place place) {
 }
 
 void OpensPayTable(eng::Button& pays, PayTable& table) {
-    pays.onClick.Add([ref = eng::Ref<PayTable>(table)] {
-        if (ref) ref->ShowPanel(true);
-    });
+    pays.onClick.Add(table, [owner = &table] { owner->ShowPanel(true); });
 }
 
 std::vector<eng::ui::Place> ButtonRow(std::span<const float> widths, float gap) {

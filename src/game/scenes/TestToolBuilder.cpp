@@ -47,9 +47,8 @@ void BuildColumn(TestTool& testTool, eng::SceneObject& panel, int position) {
                                            {.size = 28, .color = palette::kBlack, .style = eng::FontStyle::Bold,
                                             .raycastTarget = true});
         auto& button = text.gameObject().AddComponent<eng::Button>();
-        button.onClick.Add([tool = eng::Ref<TestTool>(testTool), txt = eng::Ref<eng::Text>(text)] {
-            if (tool && txt) tool->OnBtnTypeText(*txt);
-        });
+        button.onClick.Add(testTool,
+                           eng::WhileAlive(text, [tool = &testTool, txt = &text] { tool->OnBtnTypeText(*txt); }));
     }
 }
 
@@ -58,15 +57,11 @@ void BuildColumn(TestTool& testTool, eng::SceneObject& panel, int position) {
 void BuildTestTool(eng::SceneObject& parent) {
     eng::SceneObject& root = eng::ui::NewStretched(parent, "TestTool");
     TestTool& testTool = root.AddComponent<TestTool>();
-    const eng::Ref<TestTool> tool(testTool);
-
-    NewSwitch(root, "btnShowTool", 280, "TEST", palette::kBackRed, palette::kWhite).onClick.Add([tool] {
-        if (tool) tool->ShowSetResultTool();
-    });
+    NewSwitch(root, "btnShowTool", 280, "TEST", palette::kBackRed, palette::kWhite)
+        .onClick.Add(testTool, [tool = &testTool] { tool->ShowSetResultTool(); });
     eng::Button& flush = NewSwitch(root, "btnSetFlush", 140, "FLUSH", palette::kWhite, palette::kBlack);
-    flush.onClick.Add([tool, btn = eng::Ref<eng::Button>(flush)] {
-        if (tool && btn) tool->OnBtnSetFlush(*btn);
-    });
+    // The button's own click event dies with it, so the button needs no guard.
+    flush.onClick.Add(testTool, [tool = &testTool, btn = &flush] { tool->OnBtnSetFlush(*btn); });
 
     // Its only children are the five columns: the tool finds a rank's position by its column's index.
     eng::Image& panel = eng::ui::NewImage(root, "tool", kPanel, {.color = eng::Color::Rgb255(8, 14, 44, 230)});

@@ -49,9 +49,8 @@ void BuildTip(TipPanel& tip, eng::SceneObject& root) {
                                   {.size = 40, .style = eng::FontStyle::Bold, .wrap = true, .bestFit = true});
     eng::Button& close = NewCaptionButton(panel, "btnClose", {.at = {0, -110}, .size = {240, 88}},
                                           art::names::kButtonGreen, palette::kFeltLight, "OK", palette::kWhite);
-    eng::Ref<TipPanel> owner = tip;
-    close.onClick.Add([owner] {
-        if (owner && owner->tipPanel) owner->ClosePanel(*owner->tipPanel);
+    close.onClick.Add(tip, [owner = &tip] {
+        if (owner->tipPanel) owner->ClosePanel(*owner->tipPanel);
     });
 }
 
@@ -68,9 +67,8 @@ void BuildWin(TipPanel& tip, eng::SceneObject& root) {
     eng::Button& collect = NewCaptionButton(panel, "btnWinCollect", {.at = {0, -170}, .size = {300, 100}},
                                             art::names::kButtonGold, palette::kGold, "COLLECT", palette::kInk);
     tip.btnWinCollect = collect;
-    eng::Ref<TipPanel> owner = tip;
-    collect.onClick.Add([owner] {
-        if (owner && owner->winPanel) owner->ClosePanel(*owner->winPanel);
+    collect.onClick.Add(tip, [owner = &tip] {
+        if (owner->winPanel) owner->ClosePanel(*owner->winPanel);
     });
 }
 

@@ -19,10 +19,6 @@ HeadlessAudioDevice::HeadlessAudioDevice()
     : reports_{eng::StateReport::Register("music", [this] { return Stem(music_); }),
                eng::StateReport::Register("lastClip", [this] { return lastClip_; })} {}
 
-HeadlessAudioDevice::~HeadlessAudioDevice() {
-    for (auto token : reports_) eng::StateReport::Remove(token);
-}
-
 eng::AudioClipPtr HeadlessAudioDevice::Load(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;

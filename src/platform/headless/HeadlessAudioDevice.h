@@ -1,6 +1,6 @@
 #pragma once
+#include <array>
 #include <string>
-#include <vector>
 
 #include "engine/services/Audio.h"
 #include "engine/services/StateReport.h"
@@ -15,7 +15,6 @@ namespace plat {
 class HeadlessAudioDevice final : public eng::IAudioDevice {
 public:
     HeadlessAudioDevice();
-    ~HeadlessAudioDevice() override;
     HeadlessAudioDevice(const HeadlessAudioDevice&) = delete;
     HeadlessAudioDevice& operator=(const HeadlessAudioDevice&) = delete;
 
@@ -38,7 +37,7 @@ private:
     std::string lastClip_;
     float musicVolume_ = 1;
     bool musicMute_ = false, clipMute_ = false;
-    std::vector<eng::StateReport::Token> reports_;
+    std::array<eng::Subscription, 2> reports_;  // last: they end before the values they read
 };
 
 }  // namespace plat

@@ -7,8 +7,6 @@ namespace plat {
 HeadlessPlatform::HeadlessPlatform(const eng::Runtime& runtime)
     : runtime_(runtime), report_(eng::StateReport::Register("openedUrl", [this] { return openedUrl_; })) {}
 
-HeadlessPlatform::~HeadlessPlatform() { eng::StateReport::Remove(report_); }
-
 bool HeadlessPlatform::CaptureScreenshot(const std::string& path) {
     return OffscreenCapture::SavePng(runtime_.drawList(), path);
 }

@@ -13,7 +13,6 @@ namespace plat {
 class HeadlessPlatform final : public eng::IPlatform {
 public:
     explicit HeadlessPlatform(const eng::Runtime& runtime);
-    ~HeadlessPlatform() override;
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
@@ -23,7 +22,7 @@ public:
 private:
     const eng::Runtime& runtime_;
     std::string openedUrl_;
-    eng::StateReport::Token report_;
+    eng::Subscription report_;  // last: it ends before the value it reads
 };
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/services/Log.h"
+#include "engine/services/StateReport.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRaycast.h"
