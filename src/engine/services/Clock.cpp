@@ -26,6 +26,12 @@ public:
         return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                                    local.tm_min, local.tm_sec);
     }
+    std::int64_t UtcOffsetSeconds() const override {
+        const std::time_t t = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&t, &local);
+        return local.tm_gmtoff;
+    }
 };
 
 std::shared_ptr<IClock>& installed() {

@@ -52,6 +52,8 @@ class IClock {
 public:
     virtual ~IClock() = default;
     virtual DateTime Now() const = 0;  // local time
+    // Local time minus UTC at now, in seconds; instants are stored in UTC.
+    virtual std::int64_t UtcOffsetSeconds() const { return 0; }
 };
 
 // A clock that stands still until set or advanced (headless runs and tests).

@@ -1,0 +1,25 @@
+#include "game/bonuses/BonusClock.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+std::int32_t Saturated(std::int64_t value) {
+    constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(value, kLow, kHigh));
+}
+}  // namespace
+
+eng::DateTime BonusClock::BaseTime() { return eng::DateTime::FromParts(2018, 12, 10); }
+
+std::int32_t BonusClock::DayNumber(const eng::DateTime& now) {
+    const std::int64_t ticks = now.Ticks() - BaseTime().Ticks();
+    const std::int64_t day = eng::DateTime::kTicksPerDay;
+    // Floor, so the day before BaseTime is -1 and not a second day 0.
+    return Saturated(ticks >= 0 ? ticks / day : -((-ticks + day - 1) / day));
+}
+
+std::int32_t BonusClock::Seconds(const eng::DateTime& now) {
+    return Saturated((now.Ticks() - BaseTime().Ticks()) / eng::DateTime::kTicksPerSecond);
+}

@@ -1,0 +1,131 @@
+#include "game/bonuses/UIDailyBonusPanel.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/services/SettingsAccess.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/Text.h"
+#include "game/bonuses/BonusClock.h"
+#include "game/bonuses/StoredInt.h"
+#include "game/presentation/AnimTool.h"
+#include "game/presentation/PanelPop.h"
+#include "game/presentation/SoundManager.h"
+#include "game/progress/GameData.h"
+
+namespace {
+void SetShown(const eng::Ref<eng::Button>& button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+}  // namespace
+
+void UIDailyBonusPanel::Awake() {
+    stateToken_ = eng::StateReport::Register("dailyLevel", [self = eng::Ref<UIDailyBonusPanel>(this)] {
+        return self ? std::to_string(self->curBonusLevel) : std::string();
+    });
+}
+
+void UIDailyBonusPanel::OnDestroy() { eng::StateReport::Remove(stateToken_); }
+
+void UIDailyBonusPanel::Start() {
+    AfterStart = true;
+    BaseTime = BonusClock::BaseTime();
+    NowDay = BonusClock::Today();
+    gameObject().SetAnchoredPosition({0, 0});
+    imgHook.clear();
+    if (hookParent)
+        for (const auto& child : hookParent->children())
+            if (auto* tick = child->GetComponent<eng::Image>()) imgHook.emplace_back(tick);
+    StartDailyBonus();
+    gameObject().SetActive(false);
+}
+
+void UIDailyBonusPanel::OnEnable() {
+    if (AfterStart) StartCoroutine(WatchMidnight());
+}
+
+// NowDay stays the day of set-up, so after a midnight every check refreshes; refreshing twice changes nothing.
+eng::Routine UIDailyBonusPanel::WatchMidnight() {
+    for (;;) {
+        if (BonusClock::Today() > NowDay) StartDailyBonus();
+        co_await eng::WaitSeconds(kRefreshSeconds);
+    }
+}
+
+// Nothing collected yet reads as two days ago: a missed day, so the ladder starts at its first step.
+std::int32_t UIDailyBonusPanel::LastBonusDay(std::int32_t today) { return StoredInt::Read(kLastBonusDayKey, today - 2); }
+
+bool UIDailyBonusPanel::IsCollectableToday() {
+    const std::int32_t today = BonusClock::Today();
+    return static_cast<std::int64_t>(today) - StoredInt::Peek(kLastBonusDayKey, today - 2) > 0;
+}
+
+void UIDailyBonusPanel::StartDailyBonus() {
+    const std::int32_t today = BonusClock::Today();
+    const std::int64_t sinceLast = static_cast<std::int64_t>(today) - LastBonusDay(today);
+    curBonusLevel = StoredInt::Read(kCurBonusLevelKey, 0, 0, kLadderSteps - 1);
+    if (sinceLast > 1) {
+        curBonusLevel = 0;
+        eng::Settings::Store().SetInt(kCurBonusLevelKey, 0);
+    }
+    ShowLadder();
+    if (txtDailyBonus) txtDailyBonus->SetText("0");
+    const bool collectable = sinceLast > 0;
+    SetShown(btnCollect, collectable);
+    if (collectable && txtDailyBonus) txtDailyBonus->SetText(eng::NumberFormat::N0(listDailyBonus[curBonusLevel]));
+    ShowTicks();
+}
+
+void UIDailyBonusPanel::ShowLadder() {
+    if (!txtParent) return;
+    std::size_t step = 0;
+    for (const auto& child : txtParent->children()) {
+        auto* text = child->GetComponent<eng::Text>();
+        if (!text || step >= listDailyBonus.size()) continue;
+        text->SetText(eng::NumberFormat::N0(listDailyBonus[step++]));
+    }
+}
+
+void UIDailyBonusPanel::ShowTicks() {
+    for (std::size_t i = 0; i < imgHook.size(); ++i)
+        if (imgHook[i]) imgHook[i]->gameObject().SetActive(static_cast<int>(i) < curBonusLevel);
+}
+
+void UIDailyBonusPanel::OnBtnCollect() {
+    const std::int32_t today = BonusClock::Today();
+    // The button is hidden once paid; a second press in the same frame finds nothing to collect.
+    if (static_cast<std::int64_t>(today) - LastBonusDay(today) <= 0) return;
+    PayToday(today);
+    if (static_cast<std::size_t>(curBonusLevel) < imgHook.size() && imgHook[curBonusLevel])
+        imgHook[curBonusLevel]->gameObject().SetActive(true);
+    SetShown(btnCollect, false);
+    FlyCoins();
+    if (curBonusLevel < kLadderSteps - 1) ++curBonusLevel;
+    if (SoundManager::instance) SoundManager::instance->PlayClip("btnCollect", 1, 0);
+}
+
+// The coins, the day and the next step change together.
+void UIDailyBonusPanel::PayToday(std::int32_t today) {
+    if (GameData::instance)
+        GameData::instance->TotalCoins(GameData::instance->TotalCoins() + listDailyBonus[curBonusLevel]);
+    eng::ISettingsStore& store = eng::Settings::Store();
+    store.SetInt(kLastBonusDayKey, today);
+    store.SetInt(kCurBonusLevelKey, curBonusLevel < kLadderSteps - 1 ? curBonusLevel + 1 : curBonusLevel);
+}
+
+void UIDailyBonusPanel::FlyCoins() const {
+    if (!AnimTool::instance) return;
+    const bool hasTick = static_cast<std::size_t>(curBonusLevel) < imgHook.size() && imgHook[curBonusLevel];
+    const eng::Vec2 start = hasTick ? imgHook[curBonusLevel]->gameObject().worldPosition() : gameObject().worldPosition();
+    AnimTool::instance->CoinCollect(start, {0, 0}, curBonusLevel / 2 + 6, {}, kCoinScatter);
+}
+
+void UIDailyBonusPanel::ShowPanel(bool isTrue) {
+    if (isTrue) return PanelPop::Open(*this);
+    PanelPop::Close(gameObject());
+    PanelPop::PlayCloseClick();
+}
+
+void UIDailyBonusPanel::ClosePanel() { ShowPanel(false); }

@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/services/Clock.h"
+#include "engine/services/StateReport.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+}  // namespace eng
+
+// The daily bonus: one reward per calendar day, climbing a seven-step ladder
+// while the player collects on consecutive days and starting again after a
+// missed day. While open it looks at the clock every second, so a panel left
+// open across midnight offers the next day's reward.
+class UIDailyBonusPanel : public eng::Component {
+public:
+    static constexpr int kLadderSteps = 7;
+    static constexpr std::array<std::int32_t, kLadderSteps> kDailyBonus{5000, 6000, 8000, 10000, 12000, 15000, 20000};
+    static constexpr const char* kLastBonusDayKey = "lastBonusDay";
+    static constexpr const char* kCurBonusLevelKey = "curBonusLevel";
+    static constexpr float kRefreshSeconds = 1;
+    static constexpr float kCoinScatter = 1;
+
+    std::array<std::int32_t, kLadderSteps> listDailyBonus = kDailyBonus;
+    std::int32_t curBonusLevel = 0;
+    eng::Ref<eng::SceneObject> txtParent;
+    eng::Ref<eng::SceneObject> hookParent;
+    std::vector<eng::Ref<eng::Image>> imgHook;
+    eng::Ref<eng::Text> txtDailyBonus;
+    eng::Ref<eng::Button> btnCollect;
+    eng::DateTime BaseTime;
+    std::int32_t NowDay = 0;
+    bool AfterStart = false;
+
+    // Whether today's reward is still to be collected, read from the store.
+    static bool IsCollectableToday();
+
+    void ShowPanel(bool isTrue);
+    void ClosePanel();
+    void OnBtnCollect();
+    void StartDailyBonus();
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    static std::int32_t LastBonusDay(std::int32_t today);
+    void ShowLadder();
+    void ShowTicks();
+    void PayToday(std::int32_t today);
+    void FlyCoins() const;
+    eng::Routine WatchMidnight();
+
+    eng::StateReport::Token stateToken_ = 0;
+};

@@ -1,0 +1,143 @@
+#include "game/bonuses/UITimeCollect.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "engine/input/Input.h"
+#include "engine/services/DevMode.h"
+#include "engine/services/Log.h"
+#include "engine/services/SettingsAccess.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/Text.h"
+#include "game/bonuses/BonusClock.h"
+#include "game/bonuses/StoredInt.h"
+#include "game/bonuses/TimeCollectGame.h"
+#include "game/presentation/AnimTool.h"
+#include "game/presentation/SoundManager.h"
+#include "game/progress/GameData.h"
+
+namespace {
+void PlayClip(const char* clip) {
+    if (SoundManager::instance) SoundManager::instance->PlayClip(clip, 1, 0);
+}
+
+// "mm:ss" of a wait; one that has run out reads 00:00, never a negative number.
+std::string MinutesSeconds(std::int64_t remaining) {
+    if (remaining < 0) remaining = 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(remaining / 60 % 60),
+                  static_cast<long long>(remaining % 60));
+    return text;
+}
+}  // namespace
+
+void UITimeCollect::Awake() {
+    const eng::Ref<UITimeCollect> self(this);
+    stateTokens_.push_back(eng::StateReport::Register(
+        "collectCount", [self] { return self ? std::to_string(self->collectCount) : std::string(); }));
+    stateTokens_.push_back(eng::StateReport::Register(
+        "nextSeconds", [self] { return self ? std::to_string(self->nextSeconds) : std::string(); }));
+}
+
+void UITimeCollect::OnDestroy() {
+    for (auto token : stateTokens_) eng::StateReport::Remove(token);
+}
+
+void UITimeCollect::Start() {
+    BaseTime = BonusClock::BaseTime();
+    imgCollectPoint.clear();
+    if (collectPointTrans)
+        for (const auto& child : collectPointTrans->children())
+            if (auto* marker = child->GetComponent<eng::Image>()) imgCollectPoint.emplace_back(marker);
+    collectCount = StoredInt::Read(kCollectCountKey, 0, 0, kSteps - 1);
+    nextSeconds = StoredInt::Read(kNextSecondsKey, 0);
+    InitCollect();
+    UpdateUI();
+    if (btnCollect) btnCollect->gameObject().SetActive(false);
+    StartCoroutine(CountDown());
+    AfterStart = true;
+}
+
+void UITimeCollect::OnEnable() {
+    if (AfterStart) StartCoroutine(CountDown());
+}
+
+eng::Routine UITimeCollect::CountDown() {
+    for (;;) {
+        UpdateTimeTxt();
+        co_await eng::WaitSeconds(kTickSeconds);
+    }
+}
+
+void UITimeCollect::Update() {
+    if (!eng::DevMode::enabled() || !eng::Input::GetKeyDown(eng::Key::V)) return;
+    eng::Settings::Store().DeleteAll();
+    eng::Log::Info("every stored key deleted (developer key V)");
+}
+
+// A deadline more than a full wait ahead means the clock was set back: the wait starts again.
+void UITimeCollect::InitCollect() {
+    const std::int64_t ahead = static_cast<std::int64_t>(nextSeconds) - BonusClock::SecondsNow();
+    if (nextSeconds < 0 || ahead >= static_cast<std::int64_t>(listNeedTime[collectCount]) * 60)
+        SetNextCollectTime(listNeedTime[collectCount]);
+}
+
+void UITimeCollect::SetNextCollectTime(int minute) {
+    const std::int64_t next = static_cast<std::int64_t>(BonusClock::SecondsNow()) + minute * 60 - 1;
+    nextSeconds = static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
+    eng::Settings::Store().SetInt(kNextSecondsKey, nextSeconds);
+}
+
+std::string UITimeCollect::Label() const {
+    const std::int32_t reward = listReward[collectCount];
+    return reward == 0 ? "WHEEL" : "$" + eng::NumberFormat::N0(reward);
+}
+
+void UITimeCollect::UpdateTimeTxt() {
+    const std::int64_t remaining = static_cast<std::int64_t>(nextSeconds) - BonusClock::SecondsNow();
+    if (txtTimeShow) txtTimeShow->SetText(Label() + " BONUS\nin  00:" + MinutesSeconds(remaining));
+    if (remaining <= 0 && btnCollect) btnCollect->gameObject().SetActive(true);
+}
+
+void UITimeCollect::UpdateUI() {
+    for (std::size_t i = 0; i < imgCollectPoint.size(); ++i)
+        if (imgCollectPoint[i])
+            imgCollectPoint[i]->SetSprite(static_cast<int>(i) < collectCount ? sprCollectOver : sprCollectNormal);
+}
+
+void UITimeCollect::OnBtnCollect() {
+    // Only a due step pays: the button is hidden at once, and a second press in the same frame finds nothing.
+    if (static_cast<std::int64_t>(nextSeconds) - BonusClock::SecondsNow() > 0) return;
+    if (btnCollect) btnCollect->gameObject().SetActive(false);
+    PayStep();
+    if (collectCount == 0) {
+        if (tcGame) tcGame->StartGame();
+        PlayClip("panelShow");
+    } else {
+        FlyCoins();
+    }
+    UpdateTimeTxt();
+    UpdateUI();
+    PlayClip("btnCollect");
+}
+
+// The coins, the next step and its deadline change together.
+void UITimeCollect::PayStep() {
+    if (GameData::instance) GameData::instance->TotalCoins(GameData::instance->TotalCoins() + listReward[collectCount]);
+    collectCount = collectCount + 1 == kSteps ? 0 : collectCount + 1;
+    SetNextCollectTime(listNeedTime[collectCount]);
+    eng::Settings::Store().SetInt(kCollectCountKey, collectCount);
+}
+
+void UITimeCollect::FlyCoins() const {
+    if (!AnimTool::instance || !btnCollect) return;
+    AnimTool::instance->CoinCollect(btnCollect->gameObject().worldPosition(), {0, 0}, collectCount + 5, {},
+                                    kCoinScatter);
+}
+
+void UITimeCollect::ShowBS(bool isTrue) {
+    if (BS) BS->SetActive(isTrue);
+    PlayClip("TelevisionSet");
+}
