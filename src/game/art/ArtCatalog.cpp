@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/art/ArtNames.h"
+#include "game/art/BonusArt.h"
 #include "game/art/CardArt.h"
 #include "game/art/ControlArt.h"
 #include "game/art/CourtArt.h"
@@ -153,10 +154,47 @@ ArtJob Festive() {
             }};
 }
 
+ArtJob Bonuses() {
+    using namespace bonus_art;
+    using eng::Color;
+    auto dot = [](Color top, Color bottom) {
+        return [top, bottom](Lettering&, int w, int h) { return Dot(top, bottom, w, h); };
+    };
+    auto marker = [](bool collected) {
+        return [collected](Lettering&, int w, int h) { return StepMarker(collected, w, h); };
+    };
+    ArtJob job{"bonuses",
+            {
+                {names::kGift, 96, 96, {}, Plain<Gift>},
+                {names::kDeals, 96, 96, {}, Plain<Deals>},
+                {names::kWheelPointer, 96, 64, {}, Plain<WheelPointer>},
+                {names::kTick, 64, 64, {}, Plain<Tick>},
+                {names::kCollectNormal, 32, 32, {}, marker(false)},
+                {names::kCollectOver, 32, 32, {}, marker(true)},
+                {names::kBadge, 32, 32, {}, dot(Color::Rgb255(255, 90, 90), Color::Rgb255(190, 0, 20))},
+                {names::kInfo, 40, 40, {}, dot(Color::Rgb255(120, 190, 255), Color::Rgb255(20, 70, 190))},
+            }};
+    struct Disc {
+        const char* name;
+        int quarterSize;
+        Color first, second;
+    };
+    for (const Disc& disc : {Disc{names::kWheelCollect, 224, Color::Rgb255(220, 30, 60), Color::Rgb255(120, 30, 170)},
+                             Disc{names::kWheelBonus, 160, Color::Rgb255(30, 120, 230), Color::Rgb255(20, 170, 150)},
+                             Disc{names::kWheelBet, 100, Color::Rgb255(250, 150, 20), Color::Rgb255(40, 160, 60)}})
+        for (int quarter = 0; quarter < kWheelQuarters; ++quarter)
+            job.pieces.push_back({std::string(disc.name) + "_" + std::to_string(quarter), disc.quarterSize,
+                                  disc.quarterSize, {}, [disc, quarter](Lettering&, int w, int h) {
+                                      return WheelQuarter(disc.first, disc.second, quarter, w, h);
+                                  }});
+    return job;
+}
+
 // The lobby's main screen first, then what only the table shows.
 std::vector<ArtJob> BuildJobs() {
-    std::vector<ArtJob> jobs{LobbyBackground(), Title(),   Progress(), Modes(),     Buttons(),     Controls(),
-                             TablePieces(),     Festive(), Suits(),    CardFaces(), CardMarkers(), TableLogos()};
+    std::vector<ArtJob> jobs{LobbyBackground(), Title(),     Progress(), Modes(),     Buttons(),
+                             Controls(),        Bonuses(),   TablePieces(), Festive(), Suits(),
+                             CardFaces(),       CardMarkers(), TableLogos()};
     AddCourts(jobs);
     return jobs;
 }

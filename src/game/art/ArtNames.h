@@ -63,6 +63,20 @@ inline constexpr const char* kToggleOff = "toggleOff";
 inline constexpr const char* kArrowLeft = "arrowLeft";
 inline constexpr const char* kArrowRight = "arrowRight";
 
+// Bonuses.
+inline constexpr const char* kGift = "gift";
+inline constexpr const char* kDeals = "deals";
+// The discs' quarters are these names followed by _0 ... _3.
+inline constexpr const char* kWheelCollect = "wheelCollect";
+inline constexpr const char* kWheelBonus = "wheelBonus";
+inline constexpr const char* kWheelBet = "wheelBet";
+inline constexpr const char* kWheelPointer = "wheelPointer";
+inline constexpr const char* kTick = "tick";
+inline constexpr const char* kCollectNormal = "collectNormal";
+inline constexpr const char* kCollectOver = "collectOver";
+inline constexpr const char* kBadge = "badge";
+inline constexpr const char* kInfo = "info";
+
 }  // namespace art::names
 
 namespace art {

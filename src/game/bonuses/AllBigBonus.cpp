@@ -9,8 +9,9 @@
 #include "game/bonuses/ABigBonus.h"
 #include "game/bonuses/BigBonusForm.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
-void AllBigBonus::Awake() {
+void AllBigBonus::Start() {
     InitGame();
     if (bonusPart) bonusPart->SetActive(false);
 }
@@ -40,9 +41,11 @@ void AllBigBonus::SpinBonus() {
         if (auto* picture = spinButton->GetComponent<eng::Image>()) picture->SetSprite(unClickSpi);
         spinButton->SetInteractable(false);
     }
+    // A press in the very frame the dialog first shows comes before this wheel's set-up.
+    if (allBigBonusList.empty()) InitGame();
     if (allBigBonusList.empty() || !bonusRound) return;
     WinBonusID(eng::Random::Range(0, static_cast<int>(allBigBonusList.size())));
-    if (SoundManager::instance) SoundManager::instance->PlayClip("GU", 1, 0);
+    if (SoundManager::instance) SoundManager::instance->PlayClip(sound::names::kGU, 1, 0);
     // The same angle on screen, within one turn of 0: every spin then makes the full turns.
     bonusRound->SetLocalRotation(std::fmod(bonusRound->localRotation(), 360.0f));
     const std::int32_t angle = winBigBonus ? winBigBonus->bonusAngel : 0;

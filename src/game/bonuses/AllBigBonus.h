@@ -43,6 +43,6 @@ public:
     // The disc's angle at rest with segment `angle` at 0 degrees, after the full turns.
     static float RestAngle(std::int32_t angle) { return -(static_cast<float>(angle) + kTurns * 360); }
 
-    void Awake() override;
+    void Start() override;
     void OnDisable() override;
 };

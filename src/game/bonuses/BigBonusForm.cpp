@@ -25,8 +25,10 @@ void SetPicture(const eng::Ref<eng::Button>& button, const eng::SpritePtr& sprit
 }
 }  // namespace
 
-void BigBonusForm::Awake() {
-    instance = this;
+void BigBonusForm::Awake() { instance = this; }
+
+// The buttons are wired before the first frame, once the dialog's content is in place.
+void BigBonusForm::Start() {
     const eng::Ref<BigBonusForm> self(this);
     if (spinButton) spinButton->onClick.Add([self] {
         if (self) self->SpinBonus();
@@ -34,9 +36,6 @@ void BigBonusForm::Awake() {
     if (collectButton) collectButton->onClick.Add([self] {
         if (self) self->CollectBonus();
     });
-}
-
-void BigBonusForm::Start() {
     InitGame();
     CloseBigBonusForm();
 }

@@ -13,6 +13,7 @@
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/PanelPop.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/progress/GameData.h"
 
 namespace {
@@ -21,13 +22,19 @@ void SetShown(const eng::Ref<eng::Button>& button, bool shown) {
 }
 }  // namespace
 
+eng::Ref<UIDailyBonusPanel> UIDailyBonusPanel::instance;
+
 void UIDailyBonusPanel::Awake() {
+    instance = this;
     stateToken_ = eng::StateReport::Register("dailyLevel", [self = eng::Ref<UIDailyBonusPanel>(this)] {
         return self ? std::to_string(self->curBonusLevel) : std::string();
     });
 }
 
-void UIDailyBonusPanel::OnDestroy() { eng::StateReport::Remove(stateToken_); }
+void UIDailyBonusPanel::OnDestroy() {
+    eng::StateReport::Remove(stateToken_);
+    if (instance == this) instance = nullptr;
+}
 
 void UIDailyBonusPanel::Start() {
     AfterStart = true;
@@ -103,7 +110,7 @@ void UIDailyBonusPanel::OnBtnCollect() {
     SetShown(btnCollect, false);
     FlyCoins();
     if (curBonusLevel < kLadderSteps - 1) ++curBonusLevel;
-    if (SoundManager::instance) SoundManager::instance->PlayClip("btnCollect", 1, 0);
+    if (SoundManager::instance) SoundManager::instance->PlayClip(sound::names::kBtnCollect, 1, 0);
 }
 
 // The coins, the day and the next step change together.

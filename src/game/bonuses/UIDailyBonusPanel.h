@@ -29,6 +29,8 @@ public:
     static constexpr float kRefreshSeconds = 1;
     static constexpr float kCoinScatter = 1;
 
+    static eng::Ref<UIDailyBonusPanel> instance;
+
     std::array<std::int32_t, kLadderSteps> listDailyBonus = kDailyBonus;
     std::int32_t curBonusLevel = 0;
     eng::Ref<eng::SceneObject> txtParent;

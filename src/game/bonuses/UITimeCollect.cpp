@@ -16,6 +16,7 @@
 #include "game/bonuses/TimeCollectGame.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/progress/GameData.h"
 
 namespace {
@@ -114,13 +115,13 @@ void UITimeCollect::OnBtnCollect() {
     PayStep();
     if (collectCount == 0) {
         if (tcGame) tcGame->StartGame();
-        PlayClip("panelShow");
+        PlayClip(sound::names::kPanelShow);
     } else {
         FlyCoins();
     }
     UpdateTimeTxt();
     UpdateUI();
-    PlayClip("btnCollect");
+    PlayClip(sound::names::kBtnCollect);
 }
 
 // The coins, the next step and its deadline change together.
@@ -139,5 +140,5 @@ void UITimeCollect::FlyCoins() const {
 
 void UITimeCollect::ShowBS(bool isTrue) {
     if (BS) BS->SetActive(isTrue);
-    PlayClip("TelevisionSet");
+    PlayClip(sound::names::kTelevisionSet);
 }

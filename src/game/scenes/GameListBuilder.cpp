@@ -89,7 +89,8 @@ eng::SceneObject& BuildList(eng::SceneObject& panel, const GameList& list) {
     scroll.SetAxes(true, false);
     eng::ui::ImageOptions picture = SpriteOrColour(list.art, eng::Color::Clear(), false);
     picture.preserveAspect = true;
-    eng::ui::NewImage(screen, "imgMode", {.at = {0, -480}, .size = {300, 220}}, picture);
+    // Above the timed collect bonus along the bottom edge.
+    eng::ui::NewImage(screen, "imgMode", {.at = {0, -410}, .size = {240, 176}}, picture);
     return screen;
 }
 

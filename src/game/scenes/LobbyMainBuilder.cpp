@@ -196,6 +196,6 @@ void BuildLobbyMain(UILobby& ui, eng::SceneObject& lobby, LevelChoosePanel& pane
     BuildSettingsControl(lobby);
     BuildModeButtons(lobby, panel);
     BuildLeftView(ui, lobby);
-    eng::ui::NewText(lobby, "txtFooter", "Play coins have no cash value", {.at = {0, -612}, .size = {600, 30}},
+    eng::ui::NewText(lobby, "txtFooter", "Play coins have no cash value", {.at = {0, -622}, .size = {600, 28}},
                      {.size = 20, .color = eng::Color::Rgb255(150, 180, 230, 170)});
 }

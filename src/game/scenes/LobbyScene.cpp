@@ -18,10 +18,15 @@
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
+#include "game/bonuses/Time_Manager.h"
 #include "game/scenes/AnimToolBuilder.h"
+#include "game/scenes/BigBonusFormBuilder.h"
+#include "game/scenes/BonusControlsBuilder.h"
 #include "game/scenes/ChooseBetPanelBuilder.h"
+#include "game/scenes/DailyBonusPanelBuilder.h"
 #include "game/scenes/GameListBuilder.h"
 #include "game/scenes/LobbyMainBuilder.h"
+#include "game/scenes/PopupsBuilder.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/SettingPanelBuilder.h"
 #include "game/scenes/SpriteOrColour.h"
@@ -46,6 +51,8 @@ void BuildScreens(eng::Scene& scene) {
     LevelChoosePanel& panel = BuildLevelChoosePanel(screens);
     ui.levelChoosePanel = panel;
     BuildLobbyMain(ui, lobby, panel);
+    BuildBonusControls(lobby);
+    BuildTimeCollect(screens);
 }
 
 void BuildTableScreen(eng::Scene& scene) {
@@ -62,8 +69,13 @@ void BuildTableScreen(eng::Scene& scene) {
 
 void BuildPanels(eng::Scene& scene) {
     eng::SceneObject& canvas = *scene.Find(kCanvasPath);
+    // The calendar's log lines are for developers.
+    eng::ui::NewObject(canvas, "Time_Manager").AddComponent<Time_Manager>().IsLog = eng::DevMode::enabled();
     BuildChooseBetPanel(canvas);
     BuildSettingPanel(canvas);
+    BuildDailyBonusPanel(canvas);
+    BuildPopups(canvas);
+    BuildBigBonusForm(canvas);
     BuildTipPanel(canvas);
     BuildAnimTool(canvas);
     // Opaque as the lobby opens; it fades away at set-up.

@@ -12,9 +12,13 @@ class ArtBaker;
 // table; the panels; the glyphs of every text built; the sound clips.
 //   Canvas
 //     UILobby          lobby (the main screen), LevelChoosePanel (the game
-//                      lists), MachineCtrl (the table, hidden), imgLogo2,
-//                      imgLogo, btnBack
-//     UIChooseBetPanel, UISettingPanel, TipPanel, AnimTool
+//                      lists), UITimeCollect (the timed collect bonus),
+//                      MachineCtrl (the table, hidden), imgLogo2, imgLogo, btnBack
+//     Time_Manager     the calendar states of this run
+//     UIChooseBetPanel, UISettingPanel, UIDailyBonusPanel
+//     Popup            the promotion popups
+//     BigBonusForm     the bonus wheel
+//     TipPanel, AnimTool
 //     imgBigMask       the cover of screen changes, on top of everything
 // With --dev the table carries the TestTool.
 eng::SceneDefinition LobbyScene(std::shared_ptr<art::ArtBaker> baker);

@@ -1,0 +1,136 @@
+#include "game/scenes/BigBonusFormBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/art/ArtNames.h"
+#include "game/art/BonusArt.h"
+#include "game/art/Palette.h"
+#include "game/bonuses/ABigBonus.h"
+#include "game/bonuses/AllBigBonus.h"
+#include "game/bonuses/BigBonusForm.h"
+#include "game/scenes/BonusParts.h"
+#include "game/scenes/SpriteOrColour.h"
+
+namespace {
+namespace names = art::names;
+namespace palette = art::palette;
+using bonus_parts::Bold;
+using bonus_parts::Picture;
+using eng::Vec2;
+
+constexpr int kSegments = 8;
+constexpr float kWheelY = 150;
+
+struct Disc {
+    const char* name;
+    AllBigBonus::BonusType type;
+    const char* sprite;
+    float diameter;
+    int radius;
+    float textSize;
+    float textLength;  // along the radius
+    std::array<std::int32_t, kSegments> values;
+};
+
+// Mixed around each disc as on a real wheel. The largest total, 9 x 13 x (5,000 + 3,000) at level 120, fits 32 bits.
+constexpr std::array<Disc, 3> kDiscs{{
+    {"collectWheel", AllBigBonus::BonusType::collect, names::kWheelCollect, 580, 240, 28, 84,
+     {1000, 5000, 1500, 2500, 500, 4000, 2000, 3000}},
+    {"bonusWheel", AllBigBonus::BonusType::bonus, names::kWheelBonus, 410, 160, 26, 76,
+     {500, 1500, 800, 3000, 1000, 2000, 1200, 2500}},
+    {"betWheel", AllBigBonus::BonusType::bet, names::kWheelBet, 236, 82, 26, 56, {1, 3, 2, 5, 1, 9, 2, 4}},
+}};
+
+void BuildDisc(eng::SceneObject& wheelRoot, const Disc& disc, BigBonusForm& form) {
+    eng::SceneObject& wheelObject = eng::ui::NewObject(wheelRoot, disc.name, {.size = {disc.diameter, disc.diameter}});
+    AllBigBonus& wheel = wheelObject.AddComponent<AllBigBonus>();
+    wheel.myBonusType = disc.type;
+    wheel.radius = disc.radius;
+    wheel.spinButton = form.spinButton;
+    wheel.unClickSpi = form.canNotSpinSpi;
+    eng::SceneObject& round = eng::ui::NewObject(wheelObject, "bonusRound", {.size = {disc.diameter, disc.diameter}});
+    const float quarter = disc.diameter / 2;
+    for (int part = 0; part < art::bonus_art::kWheelQuarters; ++part) {
+        const std::string name = std::string(disc.sprite) + "_" + std::to_string(part);
+        const eng::Vec2 at{(part % 2 == 0 ? -0.5f : 0.5f) * quarter, (part < 2 ? 0.5f : -0.5f) * quarter};
+        eng::ui::NewImage(round, "imgDisc_" + std::to_string(part), {.at = at, .size = {quarter, quarter}},
+                          Picture(name.c_str(), palette::kRoyal));
+    }
+    wheel.bonusRound = round;
+    for (int id = 0; id < kSegments; ++id) {
+        eng::SceneObject& segmentObject =
+            eng::ui::NewObject(round, "segment_" + std::to_string(id), {.size = {disc.textLength, disc.textSize * 1.4f}});
+        ABigBonus& segment = segmentObject.AddComponent<ABigBonus>();
+        segment.bonusID = id;
+        segment.bonusValue = disc.values[static_cast<std::size_t>(id)];
+        eng::Text& text = eng::ui::NewText(segmentObject, "bonusTxt", "", {.size = segmentObject.rectSize()},
+                                           Bold(disc.textSize, palette::kWhite));
+        text.SetOutline(palette::kNavyDark, 2);
+        segment.bonusTxt = text;
+    }
+    wheel.bonusPart = eng::ui::NewImage(wheelObject, "bonusPart", {.at = {static_cast<float>(disc.radius), 0}, .size = {110, 110}},
+                                        Picture(names::kTableLogoShine))
+                          .gameObject();
+}
+
+void BuildWheel(eng::SceneObject& root, BigBonusForm& form) {
+    eng::SceneObject& wheel = eng::ui::NewObject(root, "objWheel", {.at = {0, kWheelY}, .size = {600, 600}});
+    for (const Disc& disc : kDiscs) BuildDisc(wheel, disc, form);
+    eng::ui::NewImage(wheel, "imgWinLine", {.at = {150, 0}, .size = {300, 6}},
+                      {.color = eng::Color{1, 0.95f, 0.7f, 0.45f}, .raycastTarget = false});
+    eng::ui::NewImage(wheel, "imgPointer", {.at = {320, 0}, .size = {72, 52}}, Picture(names::kWheelPointer, palette::kGold));
+    eng::ui::NewImage(wheel, "imgHub", {.size = {84, 84}}, Picture(names::kCoin, palette::kGold));
+}
+
+eng::Ref<eng::Text> BuildValue(eng::SceneObject& root, const char* plate, const char* text, const char* label, float x) {
+    eng::SceneObject& box = eng::ui::NewImage(root, plate, {.at = {x, -250}, .size = {210, 60}},
+                                              Picture(names::kCoinPlate, palette::kNavyDark))
+                                .gameObject();
+    eng::ui::NewText(box, "txtLabel", label, {.at = {0, 48}, .size = {200, 30}}, Bold(22, palette::kSky));
+    return eng::ui::NewText(box, text, "0", {.size = {180, 46}}, Bold(34, palette::kWhite));
+}
+
+void BuildTotals(eng::SceneObject& root, BigBonusForm& form) {
+    form.bigBonusCollectText = BuildValue(root, "objCollectValue", "bigBonusCollectText", "COLLECT", -228);
+    form.bigBonusBonusText = BuildValue(root, "objBonusValue", "bigBonusBonusText", "BONUS", 0);
+    form.bigBonusBetText = BuildValue(root, "objBetValue", "bigBonusBetText", "MULTIPLIER", 228);
+    eng::ui::NewText(root, "txtTotalLabel", "TOTAL WIN", {.at = {0, -336}, .size = {300, 36}}, Bold(30, palette::kGold));
+    eng::Text& total = eng::ui::NewText(root, "totalWinText", "0", {.at = {0, -394}, .size = {500, 80}},
+                                        Bold(70, palette::kGold));
+    total.SetOutline(palette::kGoldDark, 3);
+    form.totalWinText = total;
+}
+
+void BuildButtons(eng::SceneObject& root, BigBonusForm& form) {
+    form.canSpinSpi = eng::SpriteLibrary::Get().Find(names::kButtonGold);
+    form.canNotSpinSpi = eng::SpriteLibrary::Get().Find(names::kButtonBlue);
+    form.spinButtonPart =
+        eng::ui::NewImage(root, "spinButtonPart", {.at = {-160, -520}, .size = {340, 200}}, Picture(names::kTableLogoShine))
+            .gameObject();
+    form.spinButton = eng::ui::NewButton(root, "spinButton", {.at = {-160, -520}, .size = {280, 100}},
+                                         SpriteOrColour(names::kButtonGold, palette::kGold), "SPIN",
+                                         Bold(44, palette::kInk));
+    form.collectButton = eng::ui::NewButton(root, "collectButton", {.at = {160, -520}, .size = {280, 100}},
+                                            SpriteOrColour(names::kButtonGreen, palette::kFeltLight), "COLLECT",
+                                            Bold(40, palette::kWhite));
+}
+}  // namespace
+
+void BuildBigBonusForm(eng::SceneObject& parent) {
+    eng::SceneObject& root = eng::ui::NewImage(parent, "BigBonusForm", {.size = {720, 1280}},
+                                               SpriteOrColour(names::kLobbyBackground, palette::kNavyDark))
+                                 .gameObject();
+    BigBonusForm& form = root.AddComponent<BigBonusForm>();
+    eng::Text& title = eng::ui::NewText(root, "txtWheelTitle", "BONUS WHEEL", {.at = {0, 540}, .size = {620, 110}},
+                                        Bold(88, palette::kGold));
+    title.SetOutline(palette::kGoldDark, 4);
+    BuildButtons(root, form);
+    BuildWheel(root, form);
+    BuildTotals(root, form);
+}
