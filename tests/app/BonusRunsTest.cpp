@@ -1,0 +1,154 @@
+// The bonuses over several runs of the program on one data folder, with the
+// device clock moved between (and within) runs as players move it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace {
+
+class BonusRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("vpoker_bonus_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // One run of the game on this test's folder: the script's lines after "start" at the given clock.
+    void Run(const std::string& clock, const std::string& afterStart, const std::string& beforeStart = "") {
+        const std::string script = ProgramRun::Script(
+            "bonus_run.vps", beforeStart + "clock " + clock + "\nstart\nwait 2\n" + afterStart);
+        const ProgramRun run = ProgramRun::Of({"--headless", "--script", script, "--data-dir", dir_.string()});
+        EXPECT_EQ(run.status, 0) << "run at " << clock << ": " << run.err;
+    }
+
+    std::filesystem::path dir_;
+};
+
+struct CalendarRun {
+    const char* clock;
+    const char* states;
+};
+
+TEST_F(BonusRuns, CalendarStatesCompareEachRunWithThePreviousOne) {
+    const std::vector<CalendarRun> runs{
+        {"2026-03-04 14:00:00", "IsNewDay,IsSuperDay,IsSpecial,IsHappyHour,IsWelcome"},  // first run, Wednesday the 4th
+        {"2026-03-04 18:00:00", "IsToday,IsSuperDay,IsSpecial,IsHappyHour,IsWelcome"},   // same day
+        {"2026-03-05 09:00:00", "IsNewDay,IsSuperDay,IsLimiteDay,IsWelcome"},           // next day, before noon
+        {"2026-03-09 10:00:00", "IsNewDay,IsWelcome"},                                   // Monday
+        {"2026-03-11 11:59:00", "IsNewDay,IsSpecial,IsWelcome"},                         // Wednesday the 11th
+        {"2026-03-08 12:00:00", "IsHotWeekend,IsWelcome"},                               // set back to Sunday
+        {"2026-03-31 10:00:00", "IsNewDay,IsWelcome"},
+        {"2026-04-01 14:00:00", "IsSuperDay,IsSpecial,IsHappyHour,IsWelcome"},           // a new month
+        {"2027-04-01 10:00:00", "IsToday,IsSuperDay,IsLimiteDay,IsWelcome"},             // a year later
+        {"2017-06-02 10:00:00", "IsNewLevel,IsSuperDay,IsSpecial,IsHotWeekend,IsWelcome"},         // before the game was new
+    };
+    for (const CalendarRun& run : runs) Run(run.clock, std::string("expect-state timeStates ") + run.states + "\n");
+}
+
+TEST_F(BonusRuns, AnUnreadableLastTimeCountsAsAFirstRunAndIsOverwritten) {
+    Run("2026-03-09 10:00:00",
+        "expect-state timeStates IsNewDay,IsWelcome\n"
+        "expect-log \"stored \\\"LastTime\\\" is no readable instant: \\\"yesterday\\\"; counted as a first run\"\n",
+        "set LastTime text yesterday\n");
+    Run("2026-03-09 11:00:00", "expect-state timeStates IsToday,IsWelcome\n");
+    Run("2026-03-09 12:00:00", "expect-state timeStates IsNewDay,IsWelcome\n", "set LastTime text 9223372036854775807\n");
+}
+
+TEST_F(BonusRuns, WithTheWelcomeOfferTakenAMondayHasNoDeal) {
+    Run("2026-03-09 10:00:00",
+        "expect-state timeStates IsNewDay\nexpect btnDeals/imgBadge active 0\ntap btnDeals\nwait 1\n"
+        "expect Popup/Mask active 0\n",
+        "set popupWelcome int 1\n");
+    Run("2026-03-10 10:00:00", "expect btnDeals/imgBadge active 1\ntap btnDeals\nwait 1\nexpect GO_Welcome active 1\n",
+        "set popupWelcome int 0\n");
+}
+
+// The panel's amount, whether it can be collected, and the coins after trying.
+std::string Daily(const std::string& amount, bool collectable, long long coinsAfter) {
+    return std::string("expect btnDailyBonus/imgBadge active ") + (collectable ? "1" : "0") +
+           "\ntap btnDailyBonus\nwait 1\nexpect UIDailyBonusPanel/txtDailyBonus text " + amount +
+           "\nexpect UIDailyBonusPanel/btnCollect active " + (collectable ? "1" : "0") + "\n" +
+           (collectable ? "tap UIDailyBonusPanel/btnCollect\nwait 0.5\n" : "") + "expect-state coins " +
+           std::to_string(coinsAfter) + "\n";
+}
+
+TEST_F(BonusRuns, TheDailyLadderClimbsOnConsecutiveDaysAndStartsAgainAfterAMissedOne) {
+    Run("2026-12-14 10:00:00", Daily("5,000", true, 25000) +
+                                   "expect-settings lastBonusDay 2926\nexpect-settings curBonusLevel 1\n"
+                                   "expect UIDailyBonusPanel/hookParent/imgHook_0 active 1\n");
+    Run("2026-12-14 22:00:00", Daily("0", false, 25000));
+    Run("2026-12-15 08:00:00", Daily("6,000", true, 31000) + "expect-state dailyLevel 2\n");
+    Run("2026-12-17 08:00:00", Daily("5,000", true, 36000) + "expect UIDailyBonusPanel/hookParent/imgHook_1 active 0\n");
+    Run("2026-12-12 08:00:00", Daily("0", false, 36000));  // set back before the last collection
+    Run("2026-12-18 08:00:00", Daily("20,000", true, 56000),
+        "set curBonusLevel int 6\n");
+    Run("2026-12-19 08:00:00", Daily("20,000", true, 76000) + "expect-settings curBonusLevel 6\n"
+                                                               "expect UIDailyBonusPanel/hookParent/imgHook_6 active 1\n");
+}
+
+TEST_F(BonusRuns, TheTimedCollectCycleRunsOnWhileTheGameIsClosed) {
+    Run("2026-12-14 10:00:00",
+        "expect UITimeCollect/txtTimeShow text \"$2,000 BONUS\\nin  00:00:00\"\n"
+        "expect UITimeCollect/btnCollect active 1\ntap UITimeCollect/btnCollect\n"
+        "expect-state coins 22000\nexpect-state collectCount 1\nexpect-state nextSeconds 252842701\n"
+        "expect UITimeCollect/txtTimeShow text \"$3,000 BONUS\\nin  00:04:59\"\n"
+        "expect UITimeCollect/btnCollect active 0\n"
+        "expect UITimeCollect/collectPointTrans/imgCollectPoint_0 sprite collectOver\n"
+        "expect UITimeCollect/collectPointTrans/imgCollectPoint_1 sprite collectNormal\n");
+    // A day away: one step is due, and only one is paid.
+    Run("2026-12-15 10:00:00",
+        "expect UITimeCollect/btnCollect active 1\ntap UITimeCollect/btnCollect\nexpect-state coins 25000\n"
+        "expect UITimeCollect/btnCollect active 0\nexpect-state collectCount 2\n");
+    // The clock set back an hour: the wait starts again at its full length.
+    Run("2026-12-15 09:00:00",
+        "expect-state nextSeconds 252925799\n"
+        "expect UITimeCollect/txtTimeShow text \"$5,000 BONUS\\nin  00:09:58\"\nwait 597\nexpect UITimeCollect/btnCollect active 0\nwait 1.5\n"
+        "expect UITimeCollect/btnCollect active 1\n");
+}
+
+TEST_F(BonusRuns, TheFifthStepOpensTheWheelAndTheCycleStartsAgain) {
+    Run("2026-12-14 10:00:00",
+        "expect UITimeCollect/txtTimeShow text \"WHEEL BONUS\\nin  00:00:00\"\ntap UITimeCollect/btnCollect\n"
+        "wait 0.5\nexpect BigBonusForm active 1\nexpect-state coins 20000\nexpect-state collectCount 0\n"
+        "expect UITimeCollect/txtTimeShow text \"$2,000 BONUS\\nin  00:00:59\"\n"
+        "expect UITimeCollect/collectPointTrans/imgCollectPoint_3 sprite collectNormal\n"
+        "expect totalWinText text 0\nexpect collectButton active 0\ntap spinButton\nwait 0.5\n"
+        "expect spinButton interactable 0\nwait 4\nexpect collectButton active 1\ntap collectButton\n"
+        "wait 2.5\nexpect BigBonusForm active 0\n",
+        "set collectCount int 4\nset nextSeconds int 0\n");
+}
+
+TEST_F(BonusRuns, BadStoredStepsAreLoggedAndStartTheCycleAfresh) {
+    struct Bad {
+        const char* set;
+        const char* line;
+    };
+    for (const Bad& bad : {Bad{"set collectCount text abc\n", "stored \\\"collectCount\\\" is not a whole number: \\\"abc\\\"; using 0"},
+                           Bad{"set collectCount int -1\n", "stored \\\"collectCount\\\" = -1 is outside 0 to 4; using 0"},
+                           Bad{"set collectCount int 5\n", "stored \\\"collectCount\\\" = 5 is outside 0 to 4; using 0"},
+                           Bad{"set curBonusLevel int 9\n", "stored \\\"curBonusLevel\\\" = 9 is outside 0 to 6; using 0"}})
+        Run("2026-12-14 10:00:00",
+            std::string("expect-log \"") + bad.line + "\"\nexpect-state collectCount 0\nexpect-state dailyLevel 0\n"
+                                                       "expect UITimeCollect/txtTimeShow text \"$2,000 BONUS\\nin  00:00:00\"\n",
+            bad.set);
+}
+
+TEST_F(BonusRuns, TheDeveloperKeyVWipesTheStoreOnlyWithDev) {
+    const std::string script = ProgramRun::Script(
+        "bonus_v.vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 0.5\nkey V\nwait 0.2\n"
+                       "expect-settings totalCoins 123\n");
+    EXPECT_EQ(ProgramRun::Of({"--headless", "--script", script, "--data-dir", dir_.string()}).status, 0);
+    const std::string wipe = ProgramRun::Script(
+        "bonus_v_dev.vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 0.5\nkey V\nwait 0.2\n"
+                           "expect-settings totalCoins absent\n");
+    EXPECT_EQ(ProgramRun::Of({"--headless", "--script", wipe, "--data-dir", dir_.string(), "--dev"}).status, 0);
+}
+
+}  // namespace
