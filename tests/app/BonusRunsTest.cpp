@@ -14,8 +14,9 @@ namespace {
 class BonusRuns : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("vpoker_bonus_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Test cases run side by side: each keeps its folder and scripts to itself.
+        name_ = std::string("vpoker_bonus_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = std::filesystem::path(::testing::TempDir()) / name_;
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -23,11 +24,12 @@ protected:
     // One run of the game on this test's folder: the script's lines after "start" at the given clock.
     void Run(const std::string& clock, const std::string& afterStart, const std::string& beforeStart = "") {
         const std::string script = ProgramRun::Script(
-            "bonus_run.vps", beforeStart + "clock " + clock + "\nstart\nwait 2\n" + afterStart);
+            name_ + ".vps", beforeStart + "clock " + clock + "\nstart\nwait 2\n" + afterStart);
         const ProgramRun run = ProgramRun::Of({"--headless", "--script", script, "--data-dir", dir_.string()});
         EXPECT_EQ(run.status, 0) << "run at " << clock << ": " << run.err;
     }
 
+    std::string name_;
     std::filesystem::path dir_;
 };
 
@@ -142,11 +144,11 @@ TEST_F(BonusRuns, BadStoredStepsAreLoggedAndStartTheCycleAfresh) {
 
 TEST_F(BonusRuns, TheDeveloperKeyVWipesTheStoreOnlyWithDev) {
     const std::string script = ProgramRun::Script(
-        "bonus_v.vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 0.5\nkey V\nwait 0.2\n"
+        name_ + ".vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 0.5\nkey V\nwait 0.2\n"
                        "expect-settings totalCoins 123\n");
     EXPECT_EQ(ProgramRun::Of({"--headless", "--script", script, "--data-dir", dir_.string()}).status, 0);
     const std::string wipe = ProgramRun::Script(
-        "bonus_v_dev.vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 0.5\nkey V\nwait 0.2\n"
+        name_ + "_dev.vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 0.5\nkey V\nwait 0.2\n"
                            "expect-settings totalCoins absent\n");
     EXPECT_EQ(ProgramRun::Of({"--headless", "--script", wipe, "--data-dir", dir_.string(), "--dev"}).status, 0);
 }

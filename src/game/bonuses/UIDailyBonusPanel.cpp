@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsTransaction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberFormat.h"
@@ -115,6 +116,7 @@ void UIDailyBonusPanel::OnBtnCollect() {
 
 // The coins, the day and the next step change together.
 void UIDailyBonusPanel::PayToday(std::int32_t today) {
+    eng::SettingsTransaction tx;
     if (GameData::instance)
         GameData::instance->TotalCoins(GameData::instance->TotalCoins() + listDailyBonus[curBonusLevel]);
     eng::ISettingsStore& store = eng::Settings::Store();

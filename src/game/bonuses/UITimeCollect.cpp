@@ -7,6 +7,7 @@
 #include "engine/services/DevMode.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsTransaction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberFormat.h"
@@ -126,6 +127,7 @@ void UITimeCollect::OnBtnCollect() {
 
 // The coins, the next step and its deadline change together.
 void UITimeCollect::PayStep() {
+    eng::SettingsTransaction tx;
     if (GameData::instance) GameData::instance->TotalCoins(GameData::instance->TotalCoins() + listReward[collectCount]);
     collectCount = collectCount + 1 == kSteps ? 0 : collectCount + 1;
     SetNextCollectTime(listNeedTime[collectCount]);
