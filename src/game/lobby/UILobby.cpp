@@ -8,8 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/lobby/LeftView.h"
@@ -88,7 +90,18 @@ void UILobby::OnDestroy() {
 }
 
 void UILobby::Update() {
-    if (eng::Input::GetKeyDown(eng::Key::Escape)) OnBtnBack();
+    if (eng::Input::GetKeyDown(eng::Key::Escape)) PressBackKey();
+}
+
+// The back key taps where the back control is, as the system back key does on a
+// phone: it runs the control when the tap reaches it, and closes the topmost panel
+// when the panel's dimming mask lies over it; under a cover or a message, nothing.
+void UILobby::PressBackKey() {
+    if (!btnBack) return;
+    eng::Button* reached = eng::KeyTap::ButtonAt(eng::RectCenterInCanvas(btnBack->gameObject()));
+    const AnimTool* anim = AnimTool::instance.get();
+    const bool panelMask = reached && anim && anim->mask && &reached->gameObject() == &anim->mask->gameObject();
+    if (reached == btnBack.get() || panelMask) reached->onClick.Invoke();
 }
 
 void UILobby::UpdateTotalCoins(std::int64_t coin) {
@@ -142,6 +155,8 @@ void UILobby::Uncover(float duration, float delay) {
 }
 
 void UILobby::OnBtnBack() {
+    // As the system back key on a phone: an open panel closes, and that is all.
+    if (AnimTool* anim = AnimTool::instance.get(); anim && anim->IsMaskOpen()) return anim->CloseMaskAction();
     MachineCtrl* table = MachineCtrl::instance.get();
     if (table && table->gameObject().activeSelf()) {
         if (HandInPlay(*table)) {

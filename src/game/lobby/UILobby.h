@@ -79,6 +79,7 @@ public:
 
 private:
     void FindPartners();
+    void PressBackKey();
     void LeaveTable();
     void DecideChristmas();
     void Uncover(float duration, float delay);

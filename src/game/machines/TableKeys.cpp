@@ -7,12 +7,11 @@
 #include "engine/input/Input.h"
 #include "engine/services/DevMode.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/KeyTap.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/MyCard.h"
 #include "game/machines/TestTool.h"
 #include "game/machines/TableMachine.h"
-#include "game/presentation/AnimTool.h"
 
 namespace {
 constexpr std::array<eng::Key, 5> kCardKeys{eng::Key::Num1, eng::Key::Num2, eng::Key::Num3, eng::Key::Num4,
@@ -26,13 +25,11 @@ void TableKeys::Update() {
     const bool dealKey = Input::GetKeyDown(eng::Key::Return) || Input::GetKeyDown(eng::Key::Space);
     if (!cardKey && !dealKey) return;  // the common frame: nothing to look up
     MachineCtrl* ctrl = MachineCtrl::instance.get();
-    if (!ctrl || !ctrl->curMachine || PanelIsOpen()) return;
+    if (!ctrl || !ctrl->curMachine) return;
     const std::vector<MyCard*> cards = ctrl->curMachine->CardsInPlay();
     for (std::size_t i = 0; i < kCardKeys.size() && i < cards.size(); ++i)
-        if (Input::GetKeyDown(kCardKeys[i])) cards[i]->OnTouched();
-    if (!dealKey) return;
-    eng::Button* deal = DealButton();
-    if (deal && deal->isActiveAndEnabled() && deal->IsInteractable()) deal->onClick.Invoke();
+        if (Input::GetKeyDown(kCardKeys[i]) && eng::KeyTap::Reaches(cards[i]->gameObject())) cards[i]->OnTouched();
+    if (eng::Button* deal = ctrl->curMachine->btnDeal.get(); dealKey && deal) eng::KeyTap::Click(*deal);
 }
 
 void TableKeys::PollDeveloperKeys() {
@@ -44,10 +41,3 @@ void TableKeys::PollDeveloperKeys() {
         tool.SetActive(!tool.activeSelf());
     }
 }
-
-bool TableKeys::PanelIsOpen() {
-    const AnimTool* anim = AnimTool::instance.get();
-    return anim && anim->mask && anim->mask->gameObject().activeInHierarchy();
-}
-
-eng::Button* TableKeys::DealButton() { return MachineCtrl::instance->curMachine->btnDeal.get(); }

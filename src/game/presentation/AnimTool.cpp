@@ -335,6 +335,7 @@ void AnimTool::OpenMask(SceneObject& parent, std::function<void()> call) {
     tween::CompleteTweensOf(*mask);
     object.SetActive(true);
     maskCall = std::move(call);
+    maskOpen_ = true;
     object.SetParent(&parent);
     object.SetSiblingIndex(0);  // beneath the panel's own content
     object.SetLocalPosition({});
@@ -342,6 +343,7 @@ void AnimTool::OpenMask(SceneObject& parent, std::function<void()> call) {
 }
 
 void AnimTool::CloseMask() {
+    maskOpen_ = false;
     // A fade-in still running would leave the hidden mask dark for the next opening.
     tween::KillTweensOf(*mask);
     eng::Image& image = *mask;

@@ -65,6 +65,8 @@ public:
     // parent null: the mask lies under this tool's own object.
     void ShowMask(bool isTrue, eng::SceneObject* parent = nullptr, std::function<void()> call = {});
     void CloseMaskAction();
+    // A panel lies over the mask: opened and not yet closing.
+    bool IsMaskOpen() const { return maskOpen_; }
 
     void Awake() override;
     void Start() override;
@@ -83,4 +85,5 @@ private:
 
     // The counting sequence running on each text, so a new count replaces it.
     std::map<const eng::Text*, eng::RoutineHandle> countings_;
+    bool maskOpen_ = false;
 };

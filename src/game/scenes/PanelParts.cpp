@@ -18,9 +18,9 @@ constexpr float kBorder = 8;       // the body's frame, which a title keeps clea
 }  // namespace
 
 eng::SceneObject& NewPanelBody(eng::SceneObject& parent, std::string name, eng::Vec2 size, bool takesTaps) {
-    return eng::ui::NewImage(parent, std::move(name), {.size = size},
-                             SpriteOrColour(art::names::kPanel, palette::kNavy, takesTaps))
-        .gameObject();
+    eng::SceneObject& body = eng::ui::NewObject(parent, std::move(name), {.size = size});
+    eng::ui::NewImage(body, kBackgroundName, {.size = size}, SpriteOrColour(art::names::kPanel, palette::kNavy, takesTaps));
+    return body;
 }
 
 eng::Text& NewTitle(eng::SceneObject& panel, std::string name, std::string text, float height) {

@@ -15,7 +15,11 @@ class Text;
 // round close control in the top right corner.
 namespace panel_parts {
 
-// A panel body named after its component, centred in parent.
+inline constexpr const char* kBackgroundName = "imgPanelBG";
+
+// A panel body named after its component, centred in parent. Its picture is
+// its first child, not its own: the dimming mask goes in before it, so the
+// mask lies behind the whole panel and a tap anywhere on the panel stays on it.
 eng::SceneObject& NewPanelBody(eng::SceneObject& parent, std::string name, eng::Vec2 size, bool takesTaps = true);
 eng::Text& NewTitle(eng::SceneObject& panel, std::string name, std::string text, float height);
 // "btnClose", running close when pressed.
