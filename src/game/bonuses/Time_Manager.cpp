@@ -23,14 +23,11 @@ eng::DateTime NewLevelEnd() { return eng::DateTime::FromParts(2018, 2, 17); }
 
 void Time_Manager::Awake() {
     instance_ = this;
-    stateToken_ = eng::StateReport::Register("timeStates", [self = eng::Ref<Time_Manager>(this)] {
-        return self ? self->StateNames(",", false) : std::string();
-    });
+    eng::StateReport::Register(*this, "timeStates", [this] { return StateNames(",", false); });
     GetTimeState();
 }
 
 void Time_Manager::OnDestroy() {
-    eng::StateReport::Remove(stateToken_);
     if (instance_ == this) instance_ = nullptr;
 }
 

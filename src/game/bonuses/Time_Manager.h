@@ -40,5 +40,4 @@ private:
     static eng::Ref<Time_Manager> instance_;
     eng::DateTime _timeNow;
     std::vector<TimeState> _timeStates;
-    eng::StateReport::Token stateToken_ = 0;
 };

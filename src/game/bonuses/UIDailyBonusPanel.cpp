@@ -27,13 +27,10 @@ eng::Ref<UIDailyBonusPanel> UIDailyBonusPanel::instance;
 
 void UIDailyBonusPanel::Awake() {
     instance = this;
-    stateToken_ = eng::StateReport::Register("dailyLevel", [self = eng::Ref<UIDailyBonusPanel>(this)] {
-        return self ? std::to_string(self->curBonusLevel) : std::string();
-    });
+    eng::StateReport::Register(*this, "dailyLevel", [this] { return std::to_string(curBonusLevel); });
 }
 
 void UIDailyBonusPanel::OnDestroy() {
-    eng::StateReport::Remove(stateToken_);
     if (instance == this) instance = nullptr;
 }
 

@@ -62,6 +62,4 @@ private:
     void PayToday(std::int32_t today);
     void FlyCoins() const;
     eng::Routine WatchMidnight();
-
-    eng::StateReport::Token stateToken_ = 0;
 };

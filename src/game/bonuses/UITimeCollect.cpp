@@ -36,15 +36,8 @@ std::string MinutesSeconds(std::int64_t remaining) {
 }  // namespace
 
 void UITimeCollect::Awake() {
-    const eng::Ref<UITimeCollect> self(this);
-    stateTokens_.push_back(eng::StateReport::Register(
-        "collectCount", [self] { return self ? std::to_string(self->collectCount) : std::string(); }));
-    stateTokens_.push_back(eng::StateReport::Register(
-        "nextSeconds", [self] { return self ? std::to_string(self->nextSeconds) : std::string(); }));
-}
-
-void UITimeCollect::OnDestroy() {
-    for (auto token : stateTokens_) eng::StateReport::Remove(token);
+    eng::StateReport::Register(*this, "collectCount", [this] { return std::to_string(collectCount); });
+    eng::StateReport::Register(*this, "nextSeconds", [this] { return std::to_string(nextSeconds); });
 }
 
 void UITimeCollect::Start() {

@@ -58,13 +58,10 @@ public:
     void Start() override;
     void OnEnable() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     std::string Label() const;
     void PayStep();
     void FlyCoins() const;
     eng::Routine CountDown();
-
-    std::vector<eng::StateReport::Token> stateTokens_;
 };
