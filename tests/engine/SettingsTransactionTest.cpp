@@ -19,16 +19,12 @@ using ::testing::HasSubstr;
 // A memory store that notes each transaction call and can be told to fail its commit.
 class JournalStore final : public eng::ISettingsStore {
 public:
-    std::int32_t GetInt(const std::string& key, std::int32_t d) const override { return values.GetInt(key, d); }
+    eng::SettingValue Get(const std::string& key) const override { return values.Get(key); }
     void SetInt(const std::string& key, std::int32_t value) override {
         calls.push_back("set " + key);
         values.SetInt(key, value);
     }
-    std::string GetString(const std::string& key, const std::string& d) const override {
-        return values.GetString(key, d);
-    }
     void SetString(const std::string& key, const std::string& value) override { values.SetString(key, value); }
-    bool HasKey(const std::string& key) const override { return values.HasKey(key); }
     void DeleteKey(const std::string& key) override { values.DeleteKey(key); }
     void DeleteAll() override { values.DeleteAll(); }
     void Begin() override {

@@ -7,6 +7,14 @@
 
 namespace eng {
 
+// What a key holds: nothing, a 32-bit integer, a text, or a value that is
+// there but of no kind the store keeps (written by another program).
+struct UnreadableSetting {
+    std::string shown;  // the value as far as it can be shown, for the log
+    bool operator==(const UnreadableSetting&) const = default;
+};
+using SettingValue = std::variant<std::monostate, std::int32_t, std::string, UnreadableSetting>;
+
 // The key-value settings store: 32-bit integers and texts by key. A key holds
 // one kind of value; reading it as the other kind yields the default.
 //
@@ -15,11 +23,9 @@ namespace eng {
 class ISettingsStore {
 public:
     virtual ~ISettingsStore() = default;
-    virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const = 0;
+    virtual SettingValue Get(const std::string& key) const = 0;
     virtual void SetInt(const std::string& key, std::int32_t value) = 0;
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
-    virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
 
@@ -28,16 +34,26 @@ public:
     // are: they are rolled back and the answer says why.
     virtual std::optional<std::string> Commit() = 0;
     virtual void Rollback() = 0;
+
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const {
+        const SettingValue value = Get(key);
+        const auto* kept = std::get_if<std::int32_t>(&value);
+        return kept ? *kept : defaultValue;
+    }
+    std::string GetString(const std::string& key, const std::string& defaultValue) const {
+        SettingValue value = Get(key);
+        auto* kept = std::get_if<std::string>(&value);
+        return kept ? std::move(*kept) : defaultValue;
+    }
+    bool HasKey(const std::string& key) const { return !std::holds_alternative<std::monostate>(Get(key)); }
 };
 
 // Keeps nothing: every read answers its default.
 class NullSettingsStore final : public ISettingsStore {
 public:
-    std::int32_t GetInt(const std::string&, std::int32_t d) const override { return d; }
+    SettingValue Get(const std::string&) const override { return {}; }
     void SetInt(const std::string&, std::int32_t) override {}
-    std::string GetString(const std::string&, const std::string& d) const override { return d; }
     void SetString(const std::string&, const std::string&) override {}
-    bool HasKey(const std::string&) const override { return false; }
     void DeleteKey(const std::string&) override {}
     void DeleteAll() override {}
     void Begin() override {}
@@ -48,22 +64,12 @@ public:
 // In memory, for tests and as a fallback when no file can be used.
 class MemorySettingsStore final : public ISettingsStore {
 public:
-    using Value = std::variant<std::int32_t, std::string>;
-    std::int32_t GetInt(const std::string& key, std::int32_t d) const override {
+    SettingValue Get(const std::string& key) const override {
         auto it = values_.find(key);
-        if (it == values_.end()) return d;
-        auto* v = std::get_if<std::int32_t>(&it->second);
-        return v ? *v : d;
+        return it == values_.end() ? SettingValue{} : it->second;
     }
     void SetInt(const std::string& key, std::int32_t value) override { values_[key] = value; }
-    std::string GetString(const std::string& key, const std::string& d) const override {
-        auto it = values_.find(key);
-        if (it == values_.end()) return d;
-        auto* v = std::get_if<std::string>(&it->second);
-        return v ? *v : d;
-    }
     void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
-    bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
     void DeleteKey(const std::string& key) override { values_.erase(key); }
     void DeleteAll() override { values_.clear(); }
     void Begin() override { before_ = values_; }
@@ -75,11 +81,11 @@ public:
         if (before_) values_ = *std::move(before_);
         before_.reset();
     }
-    const std::map<std::string, Value>& values() const { return values_; }
+    const std::map<std::string, SettingValue>& values() const { return values_; }
 
 private:
-    std::map<std::string, Value> values_;
-    std::optional<std::map<std::string, Value>> before_;  // while a transaction is open
+    std::map<std::string, SettingValue> values_;
+    std::optional<std::map<std::string, SettingValue>> before_;  // while a transaction is open
 };
 
 }  // namespace eng

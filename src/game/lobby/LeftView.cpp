@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Tweening.h"
+#include "engine/core/IntegerMath.h"
 #include "engine/core/Instantiate.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsAccess.h"
@@ -33,7 +34,7 @@ void SlideTo(const eng::Ref<eng::SceneObject>& copy, float x) {
 
 void LeftView::AddLevelEnterCount(LevelScene level) {
     eng::ISettingsStore& store = eng::Settings::Store();
-    store.SetInt(CountKey(level), store.GetInt(CountKey(level), 0) + 1);
+    store.SetInt(CountKey(level), eng::SaturatingAdd(store.GetInt(CountKey(level), 0), 1));
 }
 
 void LeftView::Start() {

@@ -345,7 +345,7 @@ void MachineMultiPlay::DrawOver() {
     }
     Win total;
     for (const Win& win : listTotalWin) total.winCoins += win.winCoins;
-    data->TotalCoins(data->TotalCoins() + total.winCoins);
+    parts::PayWinnings(*data, total.winCoins);
     parts::CountTo(txtWinCoins, total.winCoins);
     ctrl.CheckBigWin(total, DealCost());
     SoundManager::PlayIfRunning(sound::names::kMultiPlayWin);

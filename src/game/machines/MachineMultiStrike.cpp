@@ -259,7 +259,7 @@ void MachineMultiStrike::CreditWinnings() {
     GameData* data = GameData::instance.get();
     if (!winningsPending_ || !data) return;
     winningsPending_ = false;
-    data->TotalCoins(data->TotalCoins() + winCoins);
+    parts::PayWinnings(*data, winCoins);
 }
 
 void MachineMultiStrike::HideCovers() {

@@ -98,7 +98,7 @@ void MachineNormalPlay::DrawOver() {
         SetText(txtStateTip, kGameOver);
         return;
     }
-    data->TotalCoins(data->TotalCoins() + win.winCoins);
+    machine_parts::PayWinnings(*data, win.winCoins);
     ShowBestWin(win);
     CountTo(txtWinCoins, win.winCoins);
     ctrl.CheckBigWin(win, ctrl.CurBetCoins());

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/services/Random.h"
+#include "engine/services/SettingsTransaction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MachineCtrl.h"
@@ -54,9 +55,15 @@ void SetDealButton(const eng::Ref<eng::Button>& button, const char* label) {
 }
 
 void ChargeDeal(GameData& data, std::int64_t cost) {
+    eng::SettingsTransaction step;
     data.TotalCoins(data.TotalCoins() - cost);
     // The gain does not depend on the charge, so a charge past the int range loses nothing.
     data.AddExp(static_cast<int>(std::min<std::int64_t>(cost, INT_MAX)));
+}
+
+void PayWinnings(GameData& data, std::int64_t winCoins) {
+    eng::SettingsTransaction step;
+    data.AddCoins(winCoins);
 }
 
 CardPtr ForcedCard(const MachineCtrl& ctrl, int position) {

@@ -36,8 +36,11 @@ eng::Text* CaptionOf(const eng::Ref<eng::Button>& button);
 // Enables the deal/draw button and puts its caption.
 void SetDealButton(const eng::Ref<eng::Button>& button, const char* label);
 
-// Takes a round's cost and grants the experience of one charged deal.
+// Takes a round's cost and grants the experience of one charged deal, in one
+// step of the store.
 void ChargeDeal(GameData& data, std::int64_t cost);
+// Pays a finished round's winnings, in one step of the store.
+void PayWinnings(GameData& data, std::int64_t winCoins);
 
 // The test tool's card for a position 0-4: the forced rank, in suit 1 when
 // the flush switch is on, else in a random suit.

@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
+#include "engine/core/IntegerMath.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/Time.h"
@@ -192,14 +193,12 @@ void AnimTool::ChangeValue(eng::Text& text, std::int64_t endVal, int times, std:
 
 eng::Routine AnimTool::Count(eng::Ref<eng::Text> text, std::int64_t endVal, int times, std::function<void()> call) {
     const CountingText start = SplitCountingText(text->text());
-    const double step = times > 0 ? (static_cast<double>(endVal) - static_cast<double>(start.value)) / times : 0;
     // Steps keep to a grid of singleTime from the start, so 25 steps take
     // 0.5 s at any frame rate of 50 or more.
     const double startedAt = eng::Time::time();
     for (int i = 0; i < times; ++i) {
         if (!text) co_return;
-        const double shown = static_cast<double>(start.value) + step * i;
-        text->SetText(start.prefix + eng::NumberFormat::N0(std::llround(shown)));
+        text->SetText(start.prefix + eng::NumberFormat::N0(eng::StepBetween(start.value, endVal, i, times)));
         const double due = startedAt + static_cast<double>(singleTime) * (i + 1);
         co_await eng::WaitUntil{[due] { return eng::Time::time() + 1e-6 >= due; }};
     }

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/IntegerMath.h"
 #include "engine/input/Input.h"
 #include "engine/services/DevMode.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsTransaction.h"
 #include "engine/services/StateReport.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
@@ -69,6 +71,8 @@ void GameData::TotalCoins(std::int64_t value) {
     del_UpdateTotalCoins.Invoke(value);
 }
 
+void GameData::AddCoins(std::int64_t amount) { TotalCoins(eng::SaturatingAdd(tatalCoins, amount)); }
+
 std::int32_t GameData::PlayerExp() const { return playerLevel == maxLevel ? ExpToLevelUp() : playerExp; }
 
 void GameData::PlayerExp(std::int32_t value) {
@@ -112,8 +116,10 @@ void GameData::LoadPlayerLevel() {
 
 void GameData::AddExp(int /*exp*/) {
     if (playerLevel >= maxLevel) return;
+    // The gain and a level rise are one step of the store.
+    eng::SettingsTransaction step;
     const int gain = std::max(1, kBestGain - CurBetDisToMaxBet());
-    PlayerExp(PlayerExp() + gain);
+    PlayerExp(eng::SaturatingAdd(PlayerExp(), gain));
     if (PlayerExp() >= ExpToLevelUp()) {
         PlayerExp(PlayerExp() - ExpToLevelUp());
         PlayerLevelUp();

@@ -43,6 +43,9 @@ public:
     std::int64_t TotalCoins() const { return tatalCoins; }
     // Stores the total and raises del_UpdateTotalCoins, also when it is unchanged.
     void TotalCoins(std::int64_t value);
+    // Pays coins into the total; a payment that would pass the 64-bit maximum
+    // is paid up to it.
+    void AddCoins(std::int64_t amount);
     // Reads full (ExpToLevelUp) at the top level, so the bar shows full there.
     std::int32_t PlayerExp() const;
     void PlayerExp(std::int32_t value);

@@ -40,14 +40,12 @@ ScriptOutcome Show(const ScriptArgs& a) {
 }
 }  // namespace
 
-// A key holds an int or a text; read as the other kind it answers the default,
-// so an int is the one kind whose reading does not depend on the default.
 std::optional<std::string> StoredValue(const std::string& key) {
-    const eng::ISettingsStore& store = eng::Settings::Store();
-    if (!store.HasKey(key)) return std::nullopt;
-    const std::int32_t asInt = store.GetInt(key, 0);
-    if (asInt == store.GetInt(key, 1)) return std::to_string(asInt);
-    return store.GetString(key, "");
+    const eng::SettingValue value = eng::Settings::Store().Get(key);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* unreadable = std::get_if<eng::UnreadableSetting>(&value)) return unreadable->shown;
+    return std::nullopt;
 }
 
 void AddSettingsCommands(CommandTable& table) {

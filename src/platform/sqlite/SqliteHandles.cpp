@@ -35,11 +35,9 @@ StatementRun& StatementRun::Bind(int index, std::int32_t value) {
 
 int StatementRun::Step() { return bindResult_ == SQLITE_OK ? sqlite3_step(statement_) : bindResult_; }
 
-bool StatementRun::IsInteger(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_INTEGER; }
+int StatementRun::Type(int column) const { return sqlite3_column_type(statement_, column); }
 
-bool StatementRun::IsText(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_TEXT; }
-
-std::int32_t StatementRun::Int(int column) const { return sqlite3_column_int(statement_, column); }
+std::int64_t StatementRun::Int64(int column) const { return sqlite3_column_int64(statement_, column); }
 
 std::string StatementRun::Text(int column) const {
     // Sized by byte count: a text may hold NUL bytes.

@@ -35,9 +35,9 @@ public:
     // SQLITE_ROW, SQLITE_DONE or the first error met (binding included).
     int Step();
 
-    bool IsInteger(int column) const;
-    bool IsText(int column) const;
-    std::int32_t Int(int column) const;
+    // SQLITE_INTEGER, SQLITE_TEXT, SQLITE_FLOAT, SQLITE_BLOB or SQLITE_NULL.
+    int Type(int column) const;
+    std::int64_t Int64(int column) const;
     std::string Text(int column) const;
     std::string ErrorMessage() const;
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <utility>
 
 #include "engine/services/Log.h"
@@ -22,6 +23,26 @@ std::variant<SettingsFile, OpenError> ReplaceDamaged(const fs::path& file, const
     eng::Log::Error("Settings file " + file.string() + " is damaged (" + damage.reason + "); moved it to " +
                     aside.string() + " and starting from defaults.");
     return OpenSettingsFile(file);
+}
+
+// The row's value, when it is of a kind this store keeps. Another program may
+// have written any kind (its table checks are not enforced on every writer).
+eng::SettingValue ValueOf(const sqlite::StatementRun& row) {
+    switch (row.Type(0)) {
+        case SQLITE_TEXT:
+            return row.Text(0);
+        case SQLITE_INTEGER: {
+            const std::int64_t wide = row.Int64(0);
+            if (wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<std::int32_t>(wide);
+            return eng::UnreadableSetting{std::to_string(wide)};
+        }
+        case SQLITE_BLOB:
+            return eng::UnreadableSetting{"(" + std::to_string(row.Text(0).size()) + " bytes of binary data)"};
+        case SQLITE_NULL:
+            return eng::UnreadableSetting{"(no value)"};
+        default:
+            return eng::UnreadableSetting{row.Text(0)};
+    }
 }
 
 std::unique_ptr<eng::ISettingsStore> InMemory(const fs::path& file, const OpenError& problem) {
@@ -45,27 +66,21 @@ std::unique_ptr<eng::ISettingsStore> SqliteSettingsStore::Open(const fs::path& f
 
 SqliteSettingsStore::SqliteSettingsStore(SettingsFile file) : file_(std::move(file)) {}
 
-std::int32_t SqliteSettingsStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+eng::SettingValue SqliteSettingsStore::Get(const std::string& key) const {
     sqlite::StatementRun run(file_.select.get());
     run.Bind(1, key);
-    return FoundRow(run, key) && run.IsInteger(0) ? run.Int(0) : defaultValue;
+    const int result = run.Step();
+    if (result == SQLITE_ROW) return ValueOf(run);
+    if (result != SQLITE_DONE) {
+        eng::Log::Error("Settings: cannot read " + key + ": " + run.ErrorMessage());
+        return eng::UnreadableSetting{"(unreadable: " + run.ErrorMessage() + ")"};
+    }
+    return {};
 }
 
 void SqliteSettingsStore::SetInt(const std::string& key, std::int32_t value) { Write(key, value); }
 
-std::string SqliteSettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    sqlite::StatementRun run(file_.select.get());
-    run.Bind(1, key);
-    return FoundRow(run, key) && run.IsText(0) ? run.Text(0) : defaultValue;
-}
-
 void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
-
-bool SqliteSettingsStore::HasKey(const std::string& key) const {
-    sqlite::StatementRun run(file_.select.get());
-    run.Bind(1, key);
-    return FoundRow(run, key);
-}
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
     sqlite::StatementRun run(file_.remove.get());
@@ -120,13 +135,6 @@ void SqliteSettingsStore::Change(sqlite::StatementRun& run, const char* action, 
 std::optional<std::string> SqliteSettingsStore::Execute(const char* sql) {
     if (sqlite3_exec(file_.db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
     return std::string(sqlite3_errmsg(file_.db.get()));
-}
-
-bool SqliteSettingsStore::FoundRow(sqlite::StatementRun& run, const std::string& key) {
-    const int result = run.Step();
-    if (result == SQLITE_ROW) return true;
-    if (result != SQLITE_DONE) eng::Log::Error("Settings: cannot read " + key + ": " + run.ErrorMessage());
-    return false;
 }
 
 }  // namespace plat

@@ -30,11 +30,9 @@ class SqliteSettingsStore final : public eng::ISettingsStore {
 public:
     static std::unique_ptr<eng::ISettingsStore> Open(const std::filesystem::path& file);
 
-    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
+    eng::SettingValue Get(const std::string& key) const override;
     void SetInt(const std::string& key, std::int32_t value) override;
-    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     void SetString(const std::string& key, const std::string& value) override;
-    bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
@@ -52,8 +50,6 @@ private:
     void Change(sqlite::StatementRun& run, const char* action, const std::string& key);
     // Runs SQL that needs no statement of its own; the error message on failure.
     std::optional<std::string> Execute(const char* sql);
-    // Steps the lookup of a key; false when it is absent or cannot be read.
-    static bool FoundRow(sqlite::StatementRun& run, const std::string& key);
 
     SettingsFile file_;
     bool inTransaction_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -62,6 +63,12 @@ TEST_F(LeftViewTest, CountsEveryOpeningOfAGameUnderItsName) {
     EXPECT_EQ(store->GetInt("BONUS_POKER", 0), 1);
     ctrl->ResetMachine(LevelScene::BONUS_POKER, PlayMode::NormalPlay);
     EXPECT_EQ(store->GetInt("BONUS_POKER", 0), 2);
+}
+
+TEST_F(LeftViewTest, AVisitCountStaysAtTheTopOfItsRange) {
+    store->SetInt("BONUS_POKER", INT32_MAX);
+    view().AddLevelEnterCount(LevelScene::BONUS_POKER);
+    EXPECT_EQ(store->GetInt("BONUS_POKER", 0), INT32_MAX);
 }
 
 TEST_F(LeftViewTest, TheFavoriteIsRebuiltOnReturnAndNeverDoubled) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"NumberNotAWord", "WIN: ABC", 100, "WIN:0", "WIN:4", "WIN:100"},
                       CountCase{"Empty", "", 250, "0", "10", "250"}),
     CaseNames<CountCase>(&CountCase::name));
+
+TEST_F(ChangeValueTest, ACountUpToTheTopOfTheRangeNeverShowsAWrappedValue) {
+    eng::Text& text = CountingText("9,223,372,036,854,774,000");
+    tool->ChangeValue(text, std::numeric_limits<std::int64_t>::max(), 25);
+    std::vector<std::string> shown{text.text()};
+    for (int step = 0; step < 25; ++step) {
+        CountingSteps(1);
+        shown.push_back(text.text());
+    }
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[1], "9,223,372,036,854,774,072");
+    EXPECT_EQ(shown.back(), "9,223,372,036,854,775,807");
+}
 
 // Gone (at the end of the next frame) in the middle of the count, or just before its last step.
 class DestroyedTextTest : public ChangeValueTest, public ::testing::WithParamInterface<int> {};

@@ -139,6 +139,17 @@ TEST_F(GameDataTest, EveryCoinWriteIsStoredBeforeItsEventAlsoWhenUnchanged) {
     EXPECT_THAT(seen, ElementsAre(19900, 19900, -1));
 }
 
+TEST_F(GameDataTest, APaymentPastTheTopOfTheRangeIsPaidUpToIt) {
+    GameData& data = Create();
+    std::vector<std::int64_t> seen;
+    data.del_UpdateTotalCoins.Add([&](std::int64_t coins) { seen.push_back(coins); });
+    data.TotalCoins(INT64_MAX - 5);
+    data.AddCoins(100);
+    data.AddCoins(1);
+    EXPECT_THAT(seen, ElementsAre(INT64_MAX - 5, INT64_MAX, INT64_MAX));
+    EXPECT_EQ(store->GetString("totalCoins", ""), "9223372036854775807");
+}
+
 TEST_F(GameDataTest, ExperienceAndLevelSettersStoreWithoutRaisingEvents) {
     GameData& data = Create();
     int events = 0;
