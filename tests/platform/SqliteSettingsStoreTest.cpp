@@ -17,6 +17,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "CaseNames.h"
@@ -247,6 +248,23 @@ TEST_F(SqliteSettingsStoreTest, AKillInsideATransactionLeavesTheStateBeforeIt) {
     auto store = OpenStore();
     EXPECT_EQ(store->GetInt("coins", 0), 100);
     EXPECT_FALSE(store->HasKey("exp"));
+}
+
+TEST_F(SqliteSettingsStoreTest, RowsAnotherProgramWroteAgainstTheChecksCostOnlyTheirKeys) {
+    OpenStore()->SetInt("playerLevel", 7);
+    RunSql(File(), "PRAGMA ignore_check_constraints = ON;"
+                   "INSERT INTO settings VALUES ('wide', 99999999999), ('real', 1.5), ('blob', x'00ff');");
+
+    auto store = OpenStore();
+    EXPECT_THAT(AsideFiles(dir_), ::testing::IsEmpty());
+    EXPECT_EQ(store->GetInt("playerLevel", 0), 7);
+    EXPECT_EQ(store->Get("wide"), eng::SettingValue(eng::UnreadableSetting{"99999999999"}));
+    EXPECT_EQ(store->GetInt("wide", -1), -1);
+    EXPECT_EQ(store->Get("real"), eng::SettingValue(eng::UnreadableSetting{"1.5"}));
+    EXPECT_TRUE(std::holds_alternative<eng::UnreadableSetting>(store->Get("blob")));
+    store->SetInt("wide", 3);
+    EXPECT_EQ(OpenStore()->GetInt("wide", 0), 3);
+    EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 }
 
 // A settings file of this game, big enough to span many pages, with one page overwritten.

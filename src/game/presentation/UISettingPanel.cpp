@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/Audio.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/PanelPop.h"
 
@@ -17,8 +18,7 @@ constexpr const char* kNotifiKey = "isNotifiOn";
 constexpr int kOn = 1;
 constexpr int kOff = -1;
 
-// Anything stored but 1 counts as off.
-bool ReadSwitch(const char* key) { return eng::Settings::Store().GetInt(key, kOn) == kOn; }
+bool ReadSwitch(const char* key) { return eng::SettingsReader::OneOf(key, kOn, {kOn, kOff}) == kOn; }
 void StoreSwitch(const char* key, bool isOn) { eng::Settings::Store().SetInt(key, isOn ? kOn : kOff); }
 }  // namespace
 

@@ -1,8 +1,7 @@
 #include "game/progress/GameData.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/IntegerMath.h"
@@ -10,6 +9,7 @@
 #include "engine/services/DevMode.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "engine/services/SettingsTransaction.h"
 #include "engine/services/StateReport.h"
 #include "game/lobby/UILobby.h"
@@ -24,15 +24,6 @@ constexpr const char* kTotalCoinsKey = "totalCoins";
 constexpr const char* kPlayerExpKey = "playerExp";
 constexpr const char* kPlayerLevelKey = "playerLevel";
 constexpr int kBestGain = 10;
-
-// The whole text must be one decimal number that fits 64 bits.
-std::optional<std::int64_t> ParseCoins(const std::string& text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
 
 // How many unlocked rungs lie above the chosen bet; 0 when there is no ladder.
 int CurBetDisToMaxBet() {
@@ -88,30 +79,11 @@ void GameData::PlayerLevel(std::int32_t value) {
 std::int32_t GameData::ExpToLevelUp() const { return _expsLevel[static_cast<std::size_t>(playerLevel - 1)]; }
 
 void GameData::InitData() {
-    LoadTotalCoins();
-    playerExp = eng::Settings::Store().GetInt(kPlayerExpKey, 0);
-    LoadPlayerLevel();
-}
-
-void GameData::LoadTotalCoins() {
-    const std::string fallback = std::to_string(kDefaultCoins);
-    const std::string text = eng::Settings::Store().GetString(kTotalCoinsKey, fallback);
-    if (const auto coins = ParseCoins(text)) {
-        tatalCoins = *coins;
-        return;
-    }
-    // Left in the store as it is: the next write of the total replaces it.
-    eng::Log::Error("totalCoins \"" + text + "\" is not a decimal 64-bit number; starting from " + fallback);
-    tatalCoins = kDefaultCoins;
-}
-
-void GameData::LoadPlayerLevel() {
-    const std::int32_t stored = eng::Settings::Store().GetInt(kPlayerLevelKey, 1);
-    playerLevel = std::clamp(stored, 1, maxLevel);
-    // A level outside the table would read past the experience table.
-    if (playerLevel != stored)
-        eng::Log::Error("playerLevel " + std::to_string(stored) + " is outside 1-" + std::to_string(maxLevel) +
-                        "; using " + std::to_string(playerLevel));
+    using eng::SettingsReader;
+    tatalCoins = SettingsReader::DecimalText(kTotalCoinsKey, kDefaultCoins, 0, INT64_MAX);
+    // The level first: it sets how much experience there can be.
+    playerLevel = SettingsReader::Int(kPlayerLevelKey, 1, 1, maxLevel);
+    playerExp = SettingsReader::Int(kPlayerExpKey, 0, 0, ExpToLevelUp());
 }
 
 void GameData::AddExp(int /*exp*/) {

@@ -63,8 +63,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void LoadTotalCoins();
-    void LoadPlayerLevel();
     void PollDeveloperKeys();
     void ReportState();
 };

@@ -84,10 +84,22 @@ std::optional<OpenError> Connect(const fs::path& file, sqlite::Db& db) {
     return std::nullopt;
 }
 
+// A row that breaks the table's checks (another program wrote it with the
+// checks off) costs only its key, read as unreadable; the rest is kept.
+bool IsDamage(const std::string& finding) {
+    return finding != "ok" && finding.rfind("CHECK constraint failed in settings", 0) != 0 &&
+           finding.rfind("NULL value in settings.", 0) != 0;
+}
+
 std::optional<OpenError> CheckIntact(sqlite3* db) {
-    std::string verdict;
-    if (auto error = QueryOne(db, "PRAGMA quick_check", verdict)) return error;
-    if (verdict != "ok") return OpenError{OpenError::Kind::Damaged, verdict};
+    const sqlite::Statement statement = sqlite::Prepare(db, "PRAGMA quick_check");
+    if (!statement) return SqliteError(db, sqlite3_errcode(db));
+    sqlite::StatementRun run(statement.get());
+    int result = SQLITE_OK;
+    while ((result = run.Step()) == SQLITE_ROW) {
+        if (const std::string finding = run.Text(0); IsDamage(finding)) return OpenError{OpenError::Kind::Damaged, finding};
+    }
+    if (result != SQLITE_DONE) return SqliteError(db, result);
     return std::nullopt;
 }
 

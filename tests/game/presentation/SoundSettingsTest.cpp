@@ -109,7 +109,7 @@ struct StoredSwitch {
 };
 class StoredSwitches : public BasicSettingsTest<::testing::TestWithParam<StoredSwitch>> {};
 
-TEST_P(StoredSwitches, OnlyAStoredOneCountsAsOn) {
+TEST_P(StoredSwitches, OneIsOnMinusOneIsOffAndAnythingElseLoadsOn) {
     if (GetParam().stored) {
         store->SetInt("isSoundOn", *GetParam().stored);
         store->SetInt("isNotifiOn", *GetParam().stored);
@@ -124,7 +124,7 @@ TEST_P(StoredSwitches, OnlyAStoredOneCountsAsOn) {
 
 INSTANTIATE_TEST_SUITE_P(UISettingPanel, StoredSwitches,
                          ::testing::Values(StoredSwitch{std::nullopt, true}, StoredSwitch{1, true},
-                                           StoredSwitch{0, false}, StoredSwitch{-1, false}, StoredSwitch{2, false}),
+                                           StoredSwitch{0, true}, StoredSwitch{-1, false}, StoredSwitch{2, true}),
                          CaseNames<StoredSwitch>([](const StoredSwitch& c) {
                              return c.stored ? std::to_string(*c.stored) : std::string("nothing stored");
                          }));

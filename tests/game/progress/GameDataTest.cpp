@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,14 +110,52 @@ INSTANTIATE_TEST_SUITE_P(GameData, CorruptCoins,
                                            "99999999999999999999"),
                          ValueNames<std::string>());
 
-TEST_F(GameDataTest, SignedDecimalTotalsUpToTheLimitLoad) {
+TEST_F(GameDataTest, DecimalTotalsUpToTheLimitLoad) {
     for (const auto& [text, coins] : std::vector<std::pair<std::string, std::int64_t>>{
-             {"0", 0}, {"-40", -40}, {"9223372036854775807", INT64_MAX}}) {
+             {"0", 0}, {"40", 40}, {"9223372036854775807", INT64_MAX}}) {
         store->SetString("totalCoins", text);
         EXPECT_EQ(Create().TotalCoins(), coins) << text;
     }
     EXPECT_TRUE(ErrorLines().empty());
 }
+
+struct StoredCase {
+    const char* name;
+    std::function<void(eng::ISettingsStore&)> plant;
+    std::int64_t coins;
+    int level;
+    int exp;
+    const char* reported;  // in the one error line
+};
+
+class StoredValues : public BasicGameDataTest<::testing::TestWithParam<StoredCase>> {};
+
+TEST_P(StoredValues, OutOfRangeIsHeldWrongKindLoadsTheDefaultEachWithOneLine) {
+    const StoredCase& c = GetParam();
+    c.plant(*store);
+    GameData& data = Create();
+    EXPECT_EQ(data.TotalCoins(), c.coins);
+    EXPECT_EQ(data.PlayerLevel(), c.level);
+    EXPECT_EQ(data.PlayerExp(), c.exp);
+    EXPECT_THAT(ErrorLines(), ElementsAre(HasSubstr(c.reported)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameData, StoredValues,
+    ::testing::Values(
+        StoredCase{"NegativeCoins", [](auto& s) { s.SetString("totalCoins", "-40"); }, 0, 1, 0, "totalCoins = \"-40\""},
+        StoredCase{"CoinsKeptAsAnInt", [](auto& s) { s.SetInt("totalCoins", 500); }, 20000, 1, 0, "totalCoins = 500"},
+        StoredCase{"NegativeExp", [](auto& s) { s.SetInt("playerExp", -50); }, 20000, 1, 0, "playerExp = -50"},
+        StoredCase{"ExpBeyondTheLevelsNeed",
+                   [](auto& s) {
+                       s.SetInt("playerLevel", 26);
+                       s.SetInt("playerExp", 100000);
+                   },
+                   20000, 26, 180, "playerExp = 100000"},
+        StoredCase{"ExpKeptAsAText", [](auto& s) { s.SetString("playerExp", "7"); }, 20000, 1, 0, "playerExp = \"7\""},
+        StoredCase{"LevelKeptAsAText", [](auto& s) { s.SetString("playerLevel", "9"); }, 20000, 1, 0,
+                   "playerLevel = \"9\""}),
+    CaseNames<StoredCase>(&StoredCase::name));
 
 TEST_F(GameDataTest, AStoredLevelOutsideTheTableIsHeldToItAndReported) {
     for (const auto& [stored, level] : std::vector<std::pair<int, int>>{{0, 1}, {-3, 1}, {121, 120}, {500, 120}}) {

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace eng {
+
+// Reads stored values by one rule. A missing key gives the default without a
+// word. A value of the wrong kind (a text where an int is kept, an int where a
+// text is kept, a row no reader can use) gives the default; a number outside
+// its range is held to the nearest end of it. Either logs one error line that
+// names the key and the value. The store is not touched: the next write of
+// the key replaces what was there.
+class SettingsReader {
+public:
+    static std::int32_t Int(const std::string& key, std::int32_t fallback, std::int32_t min, std::int32_t max);
+    // An int that must be one of a few values; any other gives the default.
+    static std::int32_t OneOf(const std::string& key, std::int32_t fallback, std::initializer_list<std::int32_t> allowed);
+    // A 64-bit number kept as decimal digits (beyond what an int holds).
+    static std::int64_t DecimalText(const std::string& key, std::int64_t fallback, std::int64_t min, std::int64_t max);
+};
+
+}  // namespace eng
