@@ -14,8 +14,9 @@ namespace {
 class BonusRuns : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Test cases run side by side: each keeps its folder and scripts to itself.
-        name_ = std::string("vpoker_bonus_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // Test cases and whole test runs go side by side: each keeps its folder and scripts to itself.
+        name_ = "vpoker_bonus_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         dir_ = std::filesystem::path(::testing::TempDir()) / name_;
         std::filesystem::remove_all(dir_);
     }
