@@ -37,6 +37,8 @@ TEST(HeadlessAudioDevice, LoadsFilesThatExistAndShowsWhatWouldBeHeard) {
         audio.PlayMusic(music, true);
         EXPECT_TRUE(audio.IsMusicPlaying());
         EXPECT_EQ(StateValue("music"), "bg_lobby");
+        audio.SetMusicVolume(0.3f);
+        EXPECT_EQ(StateValue("musicVolume"), "0.300");
         audio.StopMusic();
         EXPECT_EQ(StateValue("music"), "");
 

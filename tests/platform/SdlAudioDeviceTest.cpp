@@ -70,8 +70,8 @@ TEST_F(SdlAudioDeviceTest, LoadsSoundFilesAndRefusesWhatIsNotOne) {
 }
 
 TEST_F(SdlAudioDeviceTest, MusicPlaysLoopedIsReplacedAndStops) {
-    const eng::AudioClipPtr first = device->Load(PathOf("music.wav"));
-    const eng::AudioClipPtr second = device->Load(PathOf("clip.wav"));
+    const eng::AudioClipPtr first = device->LoadMusic(PathOf("music.wav"));
+    const eng::AudioClipPtr second = device->LoadMusic(PathOf("clip.wav"));
 
     device->PlayMusic(first, true);
     EXPECT_TRUE(device->IsMusicPlaying());
@@ -83,10 +83,19 @@ TEST_F(SdlAudioDeviceTest, MusicPlaysLoopedIsReplacedAndStops) {
     device->PlayMusic(first, true);
     device->PlayMusic(nullptr, true);
     EXPECT_FALSE(device->IsMusicPlaying());
+    device->PlayMusic(first, true);
+    device->PlayMusic(device->Load(PathOf("clip.wav")), true);  // a clip is not a track
+    EXPECT_FALSE(device->IsMusicPlaying());
+}
+
+TEST_F(SdlAudioDeviceTest, MusicThatIsMissingOrNotASoundDoesNotLoad) {
+    std::ofstream(folder.path() / "garbage.ogg") << "not a sound at all";
+    EXPECT_EQ(device->LoadMusic(PathOf("missing.ogg")), nullptr);
+    EXPECT_EQ(device->LoadMusic(PathOf("garbage.ogg")), nullptr);
 }
 
 TEST_F(SdlAudioDeviceTest, MutedMusicKeepsPlayingAndKeepsItsVolume) {
-    device->PlayMusic(device->Load(PathOf("music.wav")), true);
+    device->PlayMusic(device->LoadMusic(PathOf("music.wav")), true);
     device->SetMusicVolume(0.4f);
     device->SetMusicMute(true);
 
@@ -98,9 +107,9 @@ TEST_F(SdlAudioDeviceTest, MutedMusicKeepsPlayingAndKeepsItsVolume) {
 }
 
 TEST_F(SdlAudioDeviceTest, ClipsOverlapOnTheirOwnChannelsAndMuteAlone) {
-    device->PlayMusic(device->Load(PathOf("music.wav")), true);
+    device->PlayMusic(device->LoadMusic(PathOf("music.wav")), true);
     for (int i = 0; i < 3; ++i) device->PlayClip(device->Load(PathOf("clip.wav")), 0.5f);  // each let go at once
-    EXPECT_EQ(Mix_Playing(-1), 4);
+    EXPECT_EQ(Mix_Playing(-1), 3);
 
     for (int i = 0; i < plat::SdlAudioDevice::kChannels; ++i) device->PlayClip(device->Load(PathOf("clip.wav")), 1);
     EXPECT_EQ(Mix_Playing(-1), plat::SdlAudioDevice::kChannels);  // the extra clips are dropped, the music stays
@@ -109,17 +118,20 @@ TEST_F(SdlAudioDeviceTest, ClipsOverlapOnTheirOwnChannelsAndMuteAlone) {
     device->SetClipMute(true);
     device->PlayClip(device->Load(PathOf("clip.wav")), 1);
     EXPECT_TRUE(device->ClipMute());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_TRUE(device->IsMusicPlaying());
     EXPECT_TRUE(eng::Log::Drain().empty());
 }
 
 TEST_F(SdlAudioDeviceTest, ClipsMayOutliveTheDevice) {
     const eng::AudioClipPtr clip = device->Load(PathOf("clip.wav"));
+    const eng::AudioClipPtr music = device->LoadMusic(PathOf("music.wav"));
     device->PlayClip(clip, 1);
-    device->PlayMusic(clip, true);
+    device->PlayMusic(music, true);
     device.reset();
-    EXPECT_EQ(clip->name(), PathOf("clip.wav"));  // freed after the mixer closed: no crash under the sanitizers
+    // Freed after the mixer closed: no crash under the sanitizers.
+    EXPECT_EQ(clip->name(), PathOf("clip.wav"));
+    EXPECT_EQ(music->name(), PathOf("music.wav"));
 }
 
 TEST(SdlAudioDeviceFallbackTest, WithoutASoundDeviceLogsOneInfoLineAndPlaysSilently) {
@@ -134,7 +146,7 @@ TEST(SdlAudioDeviceFallbackTest, WithoutASoundDeviceLogsOneInfoLineAndPlaysSilen
 
     device->SetMusicVolume(0.3f);
     device->SetMusicMute(true);
-    device->PlayMusic(device->Load("Sound/Bgm/anything.wav"), true);
+    device->PlayMusic(device->LoadMusic("Sound/Bgm/anything.ogg"), true);
     device->PlayClip(nullptr, 1);
     EXPECT_FLOAT_EQ(device->MusicVolume(), 0.3f);
     EXPECT_TRUE(device->MusicMute());

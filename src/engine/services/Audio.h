@@ -24,6 +24,8 @@ class IAudioDevice {
 public:
     virtual ~IAudioDevice() = default;
     virtual AudioClipPtr Load(const std::string& path) = 0;  // null when missing or unreadable
+    // A music track, which a backend may stream from its file instead of decoding it whole.
+    virtual AudioClipPtr LoadMusic(const std::string& path) { return Load(path); }
 
     virtual void PlayMusic(const AudioClipPtr& clip, bool loop) = 0;  // set track and play
     virtual void StopMusic() = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
+#include "game/presentation/SoundNames.h"
 
 eng::Ref<SoundManager> SoundManager::instance;
 
@@ -16,13 +17,13 @@ std::string& resourceRoot() {
 
 std::string SoundPath(const std::string& folder, const std::string& name) {
     const std::string& root = resourceRoot();
-    return (root.empty() ? "" : root + "/") + "Sound/" + folder + "/" + name + SoundManager::kFileExtension;
+    return (root.empty() ? "" : root + "/") + folder + "/" + name + sound::kFileExtension;
 }
 }  // namespace
 
 void SoundManager::SetResourceRoot(std::string directory) { resourceRoot() = std::move(directory); }
-std::string SoundManager::MusicPath(const std::string& name) { return SoundPath("Bgm", name); }
-std::string SoundManager::ClipPath(const std::string& name) { return SoundPath("Clip", name); }
+std::string SoundManager::MusicPath(const std::string& name) { return SoundPath(sound::kMusicFolder, name); }
+std::string SoundManager::ClipPath(const std::string& name) { return SoundPath(sound::kClipFolder, name); }
 
 void SoundManager::Awake() { instance = this; }
 
@@ -31,7 +32,7 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::PlayBg(const std::string& clipName) {
-    if (auto clip = Load(clipName, MusicPath(clipName))) PlayBg(clip);
+    if (auto clip = LoadMusic(clipName)) PlayBg(clip);
 }
 
 void SoundManager::PlayBg(const eng::AudioClipPtr& clip) {
@@ -89,11 +90,16 @@ void SoundManager::PlayClipNow(const std::string& clipName, float volume) {
     if (auto clip = LoadClip(clipName)) eng::Audio::Device().PlayClip(clip, volume);
 }
 
-eng::AudioClipPtr SoundManager::LoadClip(const std::string& clipName) { return Load(clipName, ClipPath(clipName)); }
+eng::AudioClipPtr SoundManager::LoadClip(const std::string& clipName) { return Load(clipName, ClipPath(clipName), Kind::Clip); }
 
-eng::AudioClipPtr SoundManager::Load(const std::string& name, const std::string& path) {
+eng::AudioClipPtr SoundManager::LoadMusic(const std::string& musicName) {
+    return Load(musicName, MusicPath(musicName), Kind::Music);
+}
+
+eng::AudioClipPtr SoundManager::Load(const std::string& name, const std::string& path, Kind kind) {
     if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
-    eng::AudioClipPtr clip = eng::Audio::Device().Load(path);
+    eng::IAudioDevice& device = eng::Audio::Device();
+    eng::AudioClipPtr clip = kind == Kind::Music ? device.LoadMusic(path) : device.Load(path);
     if (!clip) eng::Log::Info("no sound \"" + name + "\" at " + path);
     loaded_.emplace(path, clip);
     return clip;

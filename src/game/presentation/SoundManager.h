@@ -16,7 +16,6 @@ public:
     // Each half of a music fade moves the volume by this much per second, over this many fixed ticks.
     static constexpr float kFadeVolumePerSecond = 0.7f;
     static constexpr int kFadeTicks = 50;
-    static constexpr const char* kFileExtension = ".wav";
 
     static eng::Ref<SoundManager> instance;
 
@@ -33,8 +32,9 @@ public:
     // The running manager plays the named clip at once; without one nothing plays.
     static void PlayIfRunning(const std::string& clipName, float volume = 1);
     void PlayClip(const eng::AudioClipPtr& clip);
-    // The named clip for a scene to hold; null when its file is missing.
+    // The named clip for a scene to hold, or the named music; null when its file is missing.
     eng::AudioClipPtr LoadClip(const std::string& clipName);
+    eng::AudioClipPtr LoadMusic(const std::string& musicName);
 
     // The track on the music player; null until the first fade switches.
     const eng::AudioClipPtr& bgClip() const { return bgClip_; }
@@ -43,7 +43,8 @@ public:
     void OnDestroy() override;
 
 private:
-    eng::AudioClipPtr Load(const std::string& name, const std::string& path);
+    enum class Kind { Music, Clip };
+    eng::AudioClipPtr Load(const std::string& name, const std::string& path, Kind kind);
     eng::Routine FadeOver(eng::AudioClipPtr clip);
     eng::Routine PlayClipLater(std::string clipName, float volume, float delayTime);
     void PlayClipNow(const std::string& clipName, float volume);

@@ -44,6 +44,11 @@ inline constexpr const char* kPa = "pa";  // rate dialog
 
 namespace sound {
 
+// Where the files lie, below the program's folder, and their kind.
+inline constexpr const char* kMusicFolder = "Sound/Bgm";
+inline constexpr const char* kClipFolder = "Sound/Clip";
+inline constexpr const char* kFileExtension = ".ogg";
+
 inline constexpr std::array<const char*, 4> kMusicNames{names::kLobby, names::kMachineNormal,
                                                         names::kMachineMultiPlay, names::kMachineMultiStrike};
 

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessAudioDevice.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -13,11 +14,17 @@ public:
 std::string Stem(const eng::AudioClipPtr& clip) {
     return clip ? std::filesystem::path(clip->name()).stem().string() : std::string();
 }
+std::string ThreeDecimals(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+    return text;
+}
 }  // namespace
 
 HeadlessAudioDevice::HeadlessAudioDevice()
     : reports_{eng::StateReport::Register("music", [this] { return Stem(music_); }),
-               eng::StateReport::Register("lastClip", [this] { return lastClip_; })} {}
+               eng::StateReport::Register("lastClip", [this] { return lastClip_; }),
+               eng::StateReport::Register("musicVolume", [this] { return ThreeDecimals(musicVolume_); })} {}
 
 eng::AudioClipPtr HeadlessAudioDevice::Load(const std::string& path) {
     std::error_code error;

@@ -10,8 +10,9 @@ namespace plat {
 // Sound for a headless run: a file that exists loads (so a missing one is
 // still noticed), nothing is heard, and what would be heard is shown to
 // scripts as state values: "music" (the playing track's file name without
-// its extension, empty when none) and "lastClip" (the last clip heard, muted
-// clips are not).
+// its extension, empty when none), "musicVolume" (the music player's volume,
+// three decimals, so a fade can be followed) and "lastClip" (the last clip
+// heard, muted clips are not).
 class HeadlessAudioDevice final : public eng::IAudioDevice {
 public:
     HeadlessAudioDevice();

@@ -10,7 +10,6 @@
 
 namespace plat {
 namespace {
-constexpr int kMusicChannel = 0;
 constexpr int kChunkBytes = 1024;  // about 23 ms at 44.1 kHz: clips start promptly
 
 class SdlAudioClip final : public eng::AudioClip {
@@ -25,9 +24,26 @@ private:
     Mix_Chunk* chunk_;
 };
 
+class SdlMusicTrack final : public eng::AudioClip {
+public:
+    SdlMusicTrack(const std::string& path, Mix_Music* music) : AudioClip(path), music_(music) {}
+    ~SdlMusicTrack() override { Mix_FreeMusic(music_); }
+    SdlMusicTrack(const SdlMusicTrack&) = delete;
+    SdlMusicTrack& operator=(const SdlMusicTrack&) = delete;
+    Mix_Music* music() const { return music_; }
+
+private:
+    Mix_Music* music_;
+};
+
 Mix_Chunk* ChunkOf(const eng::AudioClipPtr& clip) {
     const auto* ours = dynamic_cast<const SdlAudioClip*>(clip.get());
     return ours ? ours->chunk() : nullptr;
+}
+
+Mix_Music* MusicOf(const eng::AudioClipPtr& clip) {
+    const auto* ours = dynamic_cast<const SdlMusicTrack*>(clip.get());
+    return ours ? ours->music() : nullptr;
 }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
@@ -46,12 +62,13 @@ std::shared_ptr<eng::IAudioDevice> SdlAudioDevice::Open() {
 SdlAudioDevice::SdlAudioDevice(std::unique_ptr<SdlSubsystem> audio)
     : audio_(std::move(audio)), sounding_(kChannels) {
     Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // the music channel is never handed to a clip
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     sounding_.clear();
+    music_.reset();
     Mix_CloseAudio();
 }
 
@@ -60,20 +77,25 @@ eng::AudioClipPtr SdlAudioDevice::Load(const std::string& path) {
     return chunk ? std::make_shared<SdlAudioClip>(path, chunk) : nullptr;
 }
 
+eng::AudioClipPtr SdlAudioDevice::LoadMusic(const std::string& path) {
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    return music ? std::make_shared<SdlMusicTrack>(path, music) : nullptr;
+}
+
 void SdlAudioDevice::PlayMusic(const eng::AudioClipPtr& clip, bool loop) {
-    Mix_Chunk* chunk = ChunkOf(clip);
-    if (!chunk) return StopMusic();
+    Mix_Music* music = MusicOf(clip);
+    if (!music) return StopMusic();
     ApplyMusicVolume();
-    Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
-    sounding_[kMusicChannel] = clip;
+    Mix_PlayMusic(music, loop ? -1 : 0);
+    music_ = clip;
 }
 
 void SdlAudioDevice::StopMusic() {
-    Mix_HaltChannel(kMusicChannel);
-    sounding_[kMusicChannel].reset();
+    Mix_HaltMusic();
+    music_.reset();
 }
 
-bool SdlAudioDevice::IsMusicPlaying() const { return Mix_Playing(kMusicChannel) != 0; }
+bool SdlAudioDevice::IsMusicPlaying() const { return Mix_PlayingMusic() != 0; }
 
 void SdlAudioDevice::SetMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -85,7 +107,7 @@ void SdlAudioDevice::SetMusicMute(bool mute) {
     ApplyMusicVolume();
 }
 
-void SdlAudioDevice::ApplyMusicVolume() const { Mix_Volume(kMusicChannel, musicMute_ ? 0 : MixerVolume(musicVolume_)); }
+void SdlAudioDevice::ApplyMusicVolume() const { Mix_VolumeMusic(musicMute_ ? 0 : MixerVolume(musicVolume_)); }
 
 void SdlAudioDevice::PlayClip(const eng::AudioClipPtr& clip, float volume) {
     Mix_Chunk* chunk = ChunkOf(clip);
@@ -100,11 +122,11 @@ void SdlAudioDevice::PlayClip(const eng::AudioClipPtr& clip, float volume) {
 void SdlAudioDevice::SetClipMute(bool mute) {
     clipMute_ = mute;
     if (!mute) return;
-    for (int channel = kMusicChannel + 1; channel < kChannels; ++channel) Mix_HaltChannel(channel);
+    Mix_HaltChannel(-1);
 }
 
 int SdlAudioDevice::FreeClipChannel() {
-    for (int channel = kMusicChannel + 1; channel < kChannels; ++channel)
+    for (int channel = 0; channel < kChannels; ++channel)
         if (!Mix_Playing(channel)) return channel;
     return -1;
 }

@@ -7,12 +7,13 @@
 
 namespace plat {
 
-// The game's two players on SDL2_mixer. Every sound is a decoded chunk: the
-// music track loops on a channel of its own, so its volume and mute are exact,
-// and clips overlap on the other channels.
+// The game's two players on SDL2_mixer. Music is streamed from its file by
+// the mixer's music player, so a long track costs neither the memory nor the
+// pause of decoding it whole; clips are decoded chunks that overlap on the
+// mixer's channels.
 class SdlAudioDevice final : public eng::IAudioDevice {
 public:
-    static constexpr int kChannels = 32;  // one for music, the rest for overlapping clips
+    static constexpr int kChannels = 32;  // clips sounding at once
 
     // The mixer on the default sound device. Without one (no sound card, CI)
     // a single Info line is logged and a silent NullAudioDevice is returned.
@@ -21,10 +22,12 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    // A WAV file or another format SDL2_mixer decodes; null when missing or unreadable.
+    // A clip: an Ogg Vorbis, WAV or other file SDL2_mixer decodes; null when missing or unreadable.
     eng::AudioClipPtr Load(const std::string& path) override;
+    // A music track, opened for streaming; null when missing or unreadable.
+    eng::AudioClipPtr LoadMusic(const std::string& path) override;
 
-    void PlayMusic(const eng::AudioClipPtr& clip, bool loop) override;  // null stops the music
+    void PlayMusic(const eng::AudioClipPtr& clip, bool loop) override;  // anything but a music track stops the music
     void StopMusic() override;
     bool IsMusicPlaying() const override;
     void SetMusicVolume(float volume) override;
@@ -43,8 +46,9 @@ private:
     static int FreeClipChannel();
 
     std::unique_ptr<SdlSubsystem> audio_;
-    // The clip last started on each channel, kept alive while it may sound.
+    // What each channel and the music player last started, kept alive while it may sound.
     std::vector<eng::AudioClipPtr> sounding_;
+    eng::AudioClipPtr music_;
     float musicVolume_ = 1;
     bool musicMute_ = false, clipMute_ = false;
 };

@@ -16,7 +16,7 @@ class SoundEffectTest : public EngineFixture {
 protected:
     void SetUp() override {
         eng::Log::Drain();
-        audio.device->files = {"Sound/Clip/panelShow.wav"};
+        audio.device->files = {"Sound/Clip/panelShow.ogg"};
         sound = &AddRoot("SoundManager").AddComponent<SoundManager>();
     }
 

@@ -18,15 +18,15 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const std::string kLobby = "Sound/Bgm/lobby.wav";
-const std::string kTable = "Sound/Bgm/machineNormal.wav";
+const std::string kLobby = "Sound/Bgm/lobby.ogg";
+const std::string kTable = "Sound/Bgm/machineNormal.ogg";
 constexpr float kStep = SoundManager::kFadeVolumePerSecond * eng::Time::kFixedDeltaTime;
 
 class SoundManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
         eng::Log::Drain();
-        audio.device->files = {kLobby, kTable, "Sound/Clip/deal.wav", "Sound/Clip/gei.wav"};
+        audio.device->files = {kLobby, kTable, "Sound/Clip/deal.ogg", "Sound/Clip/gei.ogg"};
         sound = &AddRoot("SoundManager").AddComponent<SoundManager>();
     }
 
@@ -48,10 +48,10 @@ protected:
 
 TEST(SoundPaths, NamesBecomeFilesUnderTheTwoSoundFolders) {
     SoundManager::SetResourceRoot("");
-    EXPECT_EQ(SoundManager::MusicPath("lobby"), "Sound/Bgm/lobby.wav");
-    EXPECT_EQ(SoundManager::ClipPath("Clip/btnLucky"), "Sound/Clip/Clip/btnLucky.wav");
+    EXPECT_EQ(SoundManager::MusicPath("lobby"), "Sound/Bgm/lobby.ogg");
+    EXPECT_EQ(SoundManager::ClipPath("Clip/btnLucky"), "Sound/Clip/Clip/btnLucky.ogg");
     SoundManager::SetResourceRoot("/opt/vpoker");
-    EXPECT_EQ(SoundManager::ClipPath("deal"), "/opt/vpoker/Sound/Clip/deal.wav");
+    EXPECT_EQ(SoundManager::ClipPath("deal"), "/opt/vpoker/Sound/Clip/deal.ogg");
     SoundManager::SetResourceRoot("");
 }
 
@@ -129,7 +129,7 @@ TEST_F(SoundManagerTest, ClipsPlayAfterTheirDelayAtTheirVolume) {
     EXPECT_EQ(device().clips.size(), 1u);
     RunSeconds(0.1);
     ASSERT_EQ(device().clips.size(), 2u);
-    EXPECT_EQ(device().clips[1].path, "Sound/Clip/gei.wav");
+    EXPECT_EQ(device().clips[1].path, "Sound/Clip/gei.ogg");
     EXPECT_FLOAT_EQ(device().clips[1].volume, 0.25f);
 }
 

@@ -22,7 +22,7 @@ class BasicSettingsTest : public BasicEngineFixture<Base> {
 protected:
     void SetUp() override {
         eng::Settings::Install(store);
-        audio.device->files = {"Sound/Clip/deal.wav"};
+        audio.device->files = {"Sound/Clip/deal.ogg"};
     }
     void TearDown() override { eng::Settings::Install(nullptr); }
 

@@ -25,7 +25,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const std::string kLevelUpClip = "Sound/Clip/levelUp.wav";
+const std::string kLevelUpClip = "Sound/Clip/levelUp.ogg";
 
 template <class Base = ::testing::Test>
 class BasicGameDataTest : public BasicEngineFixture<Base> {
