@@ -38,7 +38,7 @@ private:
     std::string lastClip_;
     float musicVolume_ = 1;
     bool musicMute_ = false, clipMute_ = false;
-    std::array<eng::Subscription, 2> reports_;  // last: they end before the values they read
+    std::array<eng::Subscription, 3> reports_;  // last: they end before the values they read
 };
 
 }  // namespace plat
