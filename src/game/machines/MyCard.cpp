@@ -98,12 +98,10 @@ void MyCard::OpenCardAnim() {
     // Completing the first half-turn starts the second, so finish until nothing runs.
     while (eng::tween::CompleteTweensOf(card) > 0) {
     }
-    eng::Ref<MyCard> self(this);
-    TurnY(card, kFlipEdgeDegrees, kFlipToEdgeSeconds)->OnComplete([self] {
-        if (!self) return;
-        self->ShowFace(true);
-        TurnY(self->gameObject(), 0, kFlipBackSeconds);
-    });
+    TurnY(card, kFlipEdgeDegrees, kFlipToEdgeSeconds)->OnComplete(eng::WhileAlive(*this, [this] {
+        ShowFace(true);
+        TurnY(gameObject(), 0, kFlipBackSeconds);
+    }));
     SoundManager::PlayIfRunning(sound::names::kGei, kFlipClipVolume);
 }
 
