@@ -50,9 +50,7 @@ void AllBigBonus::SpinBonus() {
     bonusRound->SetLocalRotation(std::fmod(bonusRound->localRotation(), 360.0f));
     const std::int32_t angle = winBigBonus ? winBigBonus->bonusAngel : 0;
     eng::tween::Rotate(*bonusRound, RestAngle(angle), spinTime, eng::RotateMode::FastBeyond360)
-        ->OnComplete([self = eng::Ref<AllBigBonus>(this)] {
-            if (self) self->WinBonus();
-        });
+        ->OnComplete(eng::WhileAlive(*this, [this] { WinBonus(); }));
     if (bonusPart) bonusPart->SetActive(true);
 }
 

@@ -29,13 +29,8 @@ void BigBonusForm::Awake() { instance = this; }
 
 // The buttons are wired before the first frame, once the dialog's content is in place.
 void BigBonusForm::Start() {
-    const eng::Ref<BigBonusForm> self(this);
-    if (spinButton) spinButton->onClick.Add([self] {
-        if (self) self->SpinBonus();
-    });
-    if (collectButton) collectButton->onClick.Add([self] {
-        if (self) self->CollectBonus();
-    });
+    if (spinButton) spinButton->onClick.Add(*this, [this] { SpinBonus(); });
+    if (collectButton) collectButton->onClick.Add(*this, [this] { CollectBonus(); });
     InitGame();
     CloseBigBonusForm();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/StateReport.h"
 #include "game/bonuses/StoredInstant.h"
 #include "game/bonuses/StoredInt.h"
 

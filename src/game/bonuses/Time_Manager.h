@@ -5,7 +5,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/services/Clock.h"
-#include "engine/services/StateReport.h"
 #include "game/bonuses/TimeState.h"
 
 // The calendar service: once, as its scene is made, it reads the local

@@ -8,7 +8,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Clock.h"
-#include "engine/services/StateReport.h"
 
 namespace eng {
 class Button;

@@ -8,6 +8,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/services/SettingsTransaction.h"
+#include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberFormat.h"

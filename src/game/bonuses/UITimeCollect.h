@@ -10,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Clock.h"
-#include "engine/services/StateReport.h"
 
 namespace eng {
 class Button;
