@@ -41,6 +41,8 @@ private:
             if (auto value = Value(option)) line_.script = *value;
         } else if (option == "--data-dir") {
             if (auto value = Value(option)) line_.dataDir = *value;
+        } else if (option == "--config") {
+            if (auto value = Value(option)) line_.config = *value;
         } else if (option == "--seed") {
             std::uint64_t seed = 0;
             if (auto value = Value(option); value && !ParseSeed(*value, seed))
@@ -80,7 +82,7 @@ private:
 CommandLine::Parsed CommandLine::Parse(const std::vector<std::string>& args) { return OptionReader(args).Read(); }
 
 const char* CommandLine::Usage() {
-    return "usage: vpoker [--data-dir DIR] [--seed N] [--dev]\n"
-           "       vpoker --headless --script FILE [--data-dir DIR] [--seed N] [--dev]\n"
+    return "usage: vpoker [--data-dir DIR] [--config FILE] [--seed N] [--dev]\n"
+           "       vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev]\n"
            "       vpoker COMMAND ARGS...\n";
 }

@@ -6,14 +6,15 @@
 #include <vector>
 
 // What the program was asked to do:
-//   vpoker [--data-dir DIR] [--seed N] [--dev]                 play in a window
-//   vpoker --headless --script FILE [--data-dir DIR] [--seed N] [--dev]
+//   vpoker [--data-dir DIR] [--config FILE] [--seed N] [--dev]                 play in a window
+//   vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev]
 //   vpoker NAME ARGS...                                         a subcommand (eval, paytable)
 //   vpoker --help
 struct CommandLine {
     enum class Mode { Window, Headless, Subcommand, Help };
     Mode mode = Mode::Window;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> config;  // instead of vpoker.cfg beside the program
     std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
     bool dev = false;

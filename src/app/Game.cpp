@@ -13,6 +13,9 @@ Game::Game(GameServices services) {
     eng::Settings::Install(std::move(services.settings));
     eng::Clock::Install(std::move(services.clock));
     eng::Audio::Install(std::move(services.audio));
+    eng::Purchases::Install(std::move(services.purchases));
+    eng::Ads::Install(std::move(services.ads));
+    StoreConfig::Install(std::move(services.store));
     if (services.seed)
         eng::Random::Seed(*services.seed);
     else
@@ -23,6 +26,7 @@ Game::Game(GameServices services) {
 
     runtime_ = std::make_unique<eng::Runtime>();
     runtime_->AddSystem(std::make_unique<eng::UiSystem>());
+    for (auto& system : services.systems) runtime_->AddSystem(std::move(system));
     if (services.platform) eng::Platform::Install(services.platform(*runtime_));
     RegisterGameScenes(runtime_->scenes());
 }
@@ -32,6 +36,9 @@ Game::~Game() {
     eng::Platform::Install(nullptr);
     runtime_.reset();
     eng::DevMode::Set(false);
+    StoreConfig::Install({});
+    eng::Ads::Install(nullptr);
+    eng::Purchases::Install(nullptr);
     eng::Audio::Install(nullptr);
     eng::Clock::Install(nullptr);
     eng::Settings::Install(nullptr);

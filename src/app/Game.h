@@ -3,12 +3,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Platform.h"
+#include "engine/services/PurchaseService.h"
 #include "engine/services/Settings.h"
+#include "game/store/StoreConfig.h"
 
 // The services one run of the game is given; the window and the headless
 // driver each bring their own.
@@ -18,6 +23,11 @@ struct GameServices {
     std::shared_ptr<eng::IAudioDevice> audio = nullptr;       // null: silent
     // Made once the runtime exists, since a screenshot draws its last frame.
     std::function<std::shared_ptr<eng::IPlatform>(const eng::Runtime&)> platform = nullptr;
+    std::shared_ptr<eng::IPurchaseService> purchases = nullptr;  // null: no store answers
+    std::shared_ptr<eng::IAdNetwork> ads = nullptr;              // null: no ad ever loads
+    // Frame systems of the services above (the simulators' turn each frame).
+    std::vector<std::unique_ptr<eng::FrameSystem>> systems = {};
+    StoreConfig store = {};
     std::optional<std::uint64_t> seed = std::nullopt;         // null: from the time
     bool developer = false;                                   // --dev: the developer keys act
 };

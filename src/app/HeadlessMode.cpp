@@ -1,11 +1,14 @@
 #include "app/HeadlessMode.h"
 
+#include "app/AppConfig.h"
 #include "app/Game.h"
 #include "app/SettingsLocation.h"
+#include "app/StoreSimulators.h"
 #include "engine/ui/NumberFormat.h"
 #include "platform/headless/HeadlessAudioDevice.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScriptDriver.h"
+#include "platform/headless/SimulatorCommands.h"
 
 namespace {
 constexpr std::uint64_t kDefaultSeed = 0;
@@ -15,14 +18,23 @@ constexpr const char* kDefaultLocale = "en-US";
 int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     plat::SimulatedClock clock;
     eng::NumberFormat::SetLocale(kDefaultLocale);
-    Game game({
+    const AppConfig config = AppConfig::ForProgram(line.config);
+    GameServices services{
         .settings = OpenSettingsStore(line.dataDir),
         .clock = clock.clock(),
         .audio = std::make_shared<plat::HeadlessAudioDevice>(),
-        .platform = [](const eng::Runtime& runtime) { return std::make_shared<plat::HeadlessPlatform>(runtime); },
+        .platform = [dataDir = line.dataDir](const eng::Runtime& runtime) {
+            return std::make_shared<plat::HeadlessPlatform>(runtime, dataDir);
+        },
         .seed = line.seed.value_or(kDefaultSeed),
         .developer = line.dev,
-    });
+    };
+    // No ad covers a scripted table unless the script asks for fill; the sheet answers by itself.
+    const StoreSimulators simulators =
+        StoreSimulators::Make(config, false, plat::PurchaseSimulator::SheetAnswer::Confirm);
+    simulators.InstallInto(services, config);
+    Game game(std::move(services));
+    const plat::SimulatorCommands commands(simulators.purchases, simulators.ads);
     plat::ScriptDriver driver(game.runtime(), clock);
     return driver.RunFile(*line.script, out, err);
 }

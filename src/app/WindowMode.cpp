@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/AppConfig.h"
 #include "app/Game.h"
 #include "app/SettingsLocation.h"
+#include "app/StoreSimulators.h"
 #include "engine/services/Log.h"
 #include "engine/ui/NumberFormat.h"
 #include "platform/sdl/DataDir.h"
@@ -31,14 +33,20 @@ int RunWindow(const CommandLine& line) {
     UseDeviceLocale();
     auto window = plat::SdlWindowApp::Open();
     if (!window) return 1;
-    Game game({
-        .settings = OpenSettingsStore(line.dataDir ? line.dataDir : plat::DefaultDataDir()),
+    const AppConfig config = AppConfig::ForProgram(line.config);
+    const auto dataDir = line.dataDir ? line.dataDir : plat::DefaultDataDir();
+    GameServices services{
+        .settings = OpenSettingsStore(dataDir),
         .clock = nullptr,
         .audio = plat::SdlAudioDevice::Open(),
-        .platform = [](const eng::Runtime& runtime) { return std::make_shared<plat::SdlPlatform>(runtime); },
+        .platform = [dataDir](const eng::Runtime& runtime) {
+            return std::make_shared<plat::SdlPlatform>(runtime, dataDir);
+        },
         .seed = line.seed,
         .developer = line.dev,
-    });
+    };
+    StoreSimulators::Make(config, true, plat::PurchaseSimulator::SheetAnswer::Player).InstallInto(services, config);
+    Game game(std::move(services));
     // Open before the first frame, as the headless `start` does.
     game.runtime().scenes().LoadScene(0);
     game.runtime().scenes().ApplyPendingLoad();

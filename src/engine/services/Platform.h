@@ -12,6 +12,9 @@ public:
     // Writes the current frame as a PNG; false (with a logged error) when it cannot.
     virtual bool CaptureScreenshot(const std::string& path) = 0;
     virtual bool OpenURL(const std::string& url) = 0;
+    // A phone's view intent on uri, limited to the app of package; false where
+    // there is no such bridge (every desktop).
+    virtual bool StartViewIntent(const std::string& /*uri*/, const std::string& /*package*/) { return false; }
 };
 
 class NullPlatform final : public IPlatform {

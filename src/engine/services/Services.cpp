@@ -1,5 +1,7 @@
+#include "engine/services/AdNetwork.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Platform.h"
+#include "engine/services/PurchaseService.h"
 #include "engine/services/SettingsAccess.h"
 
 namespace eng {
@@ -24,6 +26,17 @@ void Platform::Install(std::shared_ptr<IPlatform> platform) {
 ISettingsStore& Settings::Store() { return *Slot<ISettingsStore, MemorySettingsStore>(); }
 void Settings::Install(std::shared_ptr<ISettingsStore> store) {
     Slot<ISettingsStore, MemorySettingsStore>() = store ? std::move(store) : std::make_shared<MemorySettingsStore>();
+}
+
+IPurchaseService& Purchases::Service() { return *Slot<IPurchaseService, NullPurchaseService>(); }
+void Purchases::Install(std::shared_ptr<IPurchaseService> service) {
+    Slot<IPurchaseService, NullPurchaseService>() =
+        service ? std::move(service) : std::make_shared<NullPurchaseService>();
+}
+
+IAdNetwork& Ads::Network() { return *Slot<IAdNetwork, NullAdNetwork>(); }
+void Ads::Install(std::shared_ptr<IAdNetwork> network) {
+    Slot<IAdNetwork, NullAdNetwork>() = network ? std::move(network) : std::make_shared<NullAdNetwork>();
 }
 
 }  // namespace eng

@@ -81,6 +81,7 @@ ArtJob Buttons() {
                 {names::kButtonBack, 80, 80, {}, round(RoundIcon::Back)},
                 {names::kButtonSettings, 80, 80, {}, round(RoundIcon::Settings)},
                 {names::kButtonClose, 80, 80, {}, round(RoundIcon::Close)},
+                {names::kButtonShop, 80, 80, {}, round(RoundIcon::Plus)},
             }};
 }
 
@@ -92,6 +93,7 @@ ArtJob Controls() {
                 {names::kToggleOff, 104, 52, {}, [](Lettering& l, int w, int h) { return Toggle(l, false, w, h); }},
                 {names::kArrowLeft, 64, 96, {}, [](Lettering&, int w, int h) { return Arrow(false, w, h); }},
                 {names::kArrowRight, 64, 96, {}, [](Lettering&, int w, int h) { return Arrow(true, w, h); }},
+                {names::kRateStar, 96, 96, {}, [](Lettering&, int w, int h) { return RateStar(w, h); }},
             }};
 }
 

@@ -55,6 +55,14 @@ Path CloseIcon(Vec2 c, float s) {
                                        c + Vec2{-a - w, a - w}});
     return cross;
 }
+
+Path PlusIcon(Vec2 c, float s) {
+    const float a = 0.36f * s, w = 0.11f * s;
+    Path plus;
+    plus.AddRect({c.x - a, c.y - w, 2 * a, 2 * w});
+    plus.AddRect({c.x - w, c.y - a, 2 * w, 2 * a});
+    return plus;
+}
 }  // namespace
 
 eng::Bitmap Button(ButtonColor color, int width, int height) {
@@ -75,7 +83,9 @@ eng::Bitmap RoundButton(RoundIcon icon, int width, int height) {
     const float size = std::min(Px(width), Px(height) - 4) - 6;
     const Vec2 c{Px(width) / 2, size / 2 + 2};
     const Rect box{c.x - size / 2, c.y - size / 2, size, size};
-    const Glaze g = GlazeOf(icon == RoundIcon::Close ? ButtonColor::Red : ButtonColor::Blue);
+    const Glaze g = GlazeOf(icon == RoundIcon::Close  ? ButtonColor::Red
+                            : icon == RoundIcon::Plus ? ButtonColor::Green
+                                                      : ButtonColor::Blue);
     const Path outer = shapes::Circle(c, size / 2);
     const Path inner = shapes::Circle(c, size / 2 - std::max(2.5f, size * 0.05f));
     p.Shadow(outer, {0, 2.5f}, 2.5f, Color{0, 0, 0, 0.5f});
@@ -92,6 +102,7 @@ eng::Bitmap RoundButton(RoundIcon icon, int width, int height) {
             rule = eng::FillRule::EvenOdd;
             break;
         case RoundIcon::Close: glyph = CloseIcon(c, size * 0.7f); break;
+        case RoundIcon::Plus: glyph = PlusIcon(c, size * 0.75f); break;
     }
     Mask mark = Mask::OfShape(glyph, width, height, rule);
     Mask drop = mark.Shifted(0, 2);
@@ -151,6 +162,21 @@ eng::Bitmap Arrow(bool pointsRight, int width, int height) {
     p.Stroke(chevron, thick, Paint::Linear({0, h * 0.15f}, {0, h * 0.82f}, pal::GoldRamp()));
     p.Stroke(Path().MoveTo({tail + (tip - tail) * 0.15f, h * 0.24f}).LineTo({tip - (tip - tail) * 0.2f, h * 0.44f}),
              thick * 0.25f, Color{1, 1, 1, 0.45f});
+    return p.Take();
+}
+
+eng::Bitmap RateStar(int width, int height) {
+    Painter p(width, height);
+    const float size = std::min(Px(width), Px(height)) - 8;
+    const Vec2 c{Px(width) / 2, Px(height) / 2 + 1};
+    const Rect box{c.x - size / 2, c.y - size / 2, size, size};
+    const Glaze g = GlazeOf(ButtonColor::Gold);
+    const Path outer = shapes::Star(c, size / 2, size * 0.22f, 5);
+    const Path inner = shapes::Star(c, size / 2 - 4, size * 0.22f - 2, 5);
+    p.Shadow(outer, {0, 2.5f}, 2.5f, Color{0, 0, 0, 0.5f});
+    p.Fill(outer, g.rim);
+    p.FillVertical(inner, box, {{0, g.light}, {0.55f, g.base}, {1, g.deep}});
+    p.Gloss(inner, box, 0.45f);
     return p.Take();
 }
 

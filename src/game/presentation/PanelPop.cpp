@@ -5,10 +5,10 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 
-void PanelPop::Open(eng::SceneObject& panel, std::function<void()> onMaskTap) {
+void PanelPop::Open(eng::SceneObject& panel, std::function<void()> onMaskTap, bool openingClip) {
     AnimTool* anim = AnimTool::instance.get();
     if (!anim) return panel.SetActive(true);
-    anim->ScaleOpen(panel, 0, true);
+    anim->ScaleOpen(panel, 0, openingClip);
     anim->ShowMask(true, &panel, std::move(onMaskTap));
 }
 

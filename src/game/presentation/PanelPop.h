@@ -13,13 +13,14 @@ class SceneObject;
 // is simply shown or hidden.
 class PanelPop {
 public:
-    static void Open(eng::SceneObject& panel, std::function<void()> onMaskTap);
+    // openingClip: the pop plays the panel-show clip (a panel with a clip of its own plays that instead).
+    static void Open(eng::SceneObject& panel, std::function<void()> onMaskTap, bool openingClip = true);
     static void Close(eng::SceneObject& panel);
 
     // Open with the panel's own ClosePanel on the mask; a panel gone by the tap is skipped.
     template <class Panel>
-    static void Open(Panel& panel) {
-        Open(panel.gameObject(), eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }));
+    static void Open(Panel& panel, bool openingClip = true) {
+        Open(panel.gameObject(), eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }), openingClip);
     }
 
     // The clip panels play as they close.

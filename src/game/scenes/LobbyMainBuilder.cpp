@@ -74,10 +74,18 @@ void BuildCoins(UILobby& ui, eng::SceneObject& lobby) {
             .gameObject();
     eng::ui::NewImage(plate, "imgCoin", {.at = {-138, 0}, .size = {68, 68}},
                       SpriteOrColour(names::kCoin, palette::kGold, false));
-    eng::Text& coins = eng::ui::NewText(plate, "txtTotalCoins", "0", {.at = {22, 0}, .size = {230, 50}},
+    eng::Text& coins = eng::ui::NewText(plate, "txtTotalCoins", "0", {.at = {2, 0}, .size = {200, 50}},
                                         {.size = 36, .style = eng::FontStyle::Bold, .bestFit = true});
     coins.SetShadow(palette::kShadow);
     ui.txtTotalCoins = coins;
+    // The way to the coin store, on the counter's right end.
+    const bool drawn = eng::SpriteLibrary::Get().Find(names::kButtonShop) != nullptr;
+    eng::Button& shop = eng::ui::NewButton(plate, "btnShop", {.at = {140, 0}, .size = {64, 64}},
+                                           SpriteOrColour(names::kButtonShop, palette::kFeltLight), drawn ? "" : "+",
+                                           Caption(36, palette::kWhite));
+    shop.onClick.Add([] {
+        if (UILobby::instance && UILobby::instance->shopPanel) UILobby::instance->shopPanel->ShowPanel(true);
+    });
 }
 
 void BuildLevel(UILobby& ui, eng::SceneObject& lobby) {

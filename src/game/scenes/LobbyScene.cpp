@@ -29,6 +29,7 @@
 #include "game/scenes/PopupsBuilder.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/SettingPanelBuilder.h"
+#include "game/scenes/StorePanelsBuilder.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/TableBuilder.h"
 #include "game/scenes/TestToolBuilder.h"
@@ -76,6 +77,7 @@ void BuildPanels(eng::Scene& scene) {
     BuildDailyBonusPanel(canvas);
     BuildPopups(canvas);
     BuildBigBonusForm(canvas);
+    BuildStorePanels(canvas);
     BuildTipPanel(canvas);
     BuildAnimTool(canvas);
     // Opaque as the lobby opens; it fades away at set-up.

@@ -11,14 +11,15 @@
 #include "game/presentation/UISettingPanel.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/store/RateApp.h"
 
 namespace {
 namespace palette = art::palette;
 using eng::Vec2;
 
-constexpr Vec2 kPanelSize{560, 520};
+constexpr Vec2 kPanelSize{560, 620};
 constexpr float kTitleHeight = 80;
-constexpr float kFirstRowY = 90;
+constexpr float kFirstRowY = 140;
 constexpr float kRowPitch = 110;
 constexpr Vec2 kSwitchSize{150, 64};
 constexpr float kLabelWidth = 280;
@@ -51,6 +52,13 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
     // Shown as stored; this game neither changes nor uses it.
     panel.btnNotifi = BuildSwitch(body, {"txtNotifi", "NOTIFICATION", "btnNotifi"}, 2);
     panel.btnNotifi->SetInteractable(false);
+    eng::Button& rate = eng::ui::NewButton(body, "btnRate", {.at = {0, kFirstRowY - 3 * kRowPitch - 10}, .size = {300, 84}},
+                                           SpriteOrColour(art::names::kButtonGold, palette::kGold), "RATE US",
+                                           {.size = 34, .style = eng::FontStyle::Bold});
+    rate.onClick.Add(panel, [owner = &panel] {
+        owner->ClosePanel();
+        if (RateApp::instance) RateApp::instance->OpenLocalRateForm();
+    });
     panel_parts::NewCloseButton(body, eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }));
     return panel;
 }

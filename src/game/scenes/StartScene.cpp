@@ -9,6 +9,9 @@
 #include "game/lobby/StartController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/GameData.h"
+#include "game/store/ADManager.h"
+#include "game/store/IAPManager.h"
+#include "game/store/KACHA.h"
 
 namespace {
 namespace palette = art::palette;
@@ -19,6 +22,9 @@ void BuildRunLongObjects(eng::Scene& scene) {
     manager.CreateChild("GameData").AddComponent<GameData>();
     manager.CreateChild("MySceneManager").AddComponent<MySceneManager>();
     manager.CreateChild("SoundManager").AddComponent<SoundManager>();
+    manager.CreateChild("IAPManager").AddComponent<IAPManager>();
+    manager.CreateChild("ADManager").AddComponent<ADManager>();
+    manager.CreateChild("KACHA").AddComponent<KACHA>();
 }
 
 void BuildSplash(eng::Scene& scene) {

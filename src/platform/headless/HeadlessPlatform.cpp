@@ -4,11 +4,11 @@
 
 namespace plat {
 
-HeadlessPlatform::HeadlessPlatform(const eng::Runtime& runtime)
-    : runtime_(runtime), report_(eng::StateReport::Register("openedUrl", [this] { return openedUrl_; })) {}
+HeadlessPlatform::HeadlessPlatform(const eng::Runtime& runtime, std::optional<std::filesystem::path> dataDir)
+    : runtime_(runtime), dataDir_(std::move(dataDir)), report_(eng::StateReport::Register("openedUrl", [this] { return openedUrl_; })) {}
 
 bool HeadlessPlatform::CaptureScreenshot(const std::string& path) {
-    return OffscreenCapture::SavePng(runtime_.drawList(), path);
+    return OffscreenCapture::SavePng(runtime_.drawList(), OffscreenCapture::InDataFolder(dataDir_, path));
 }
 
 bool HeadlessPlatform::OpenURL(const std::string& url) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -12,7 +14,8 @@ namespace plat {
 // the state value "openedUrl".
 class HeadlessPlatform final : public eng::IPlatform {
 public:
-    explicit HeadlessPlatform(const eng::Runtime& runtime);
+    // A relative screenshot path lies in dataDir, when there is one.
+    explicit HeadlessPlatform(const eng::Runtime& runtime, std::optional<std::filesystem::path> dataDir = std::nullopt);
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
@@ -21,6 +24,7 @@ public:
 
 private:
     const eng::Runtime& runtime_;
+    std::optional<std::filesystem::path> dataDir_;
     std::string openedUrl_;
     eng::Subscription report_;  // last: it ends before the value it reads
 };

@@ -99,4 +99,10 @@ bool OffscreenCapture::SavePng(const eng::DrawList& list, const std::filesystem:
     return true;
 }
 
+std::filesystem::path OffscreenCapture::InDataFolder(const std::optional<std::filesystem::path>& dataDir,
+                                                     const std::string& path) {
+    const std::filesystem::path file(path);
+    return dataDir && file.is_relative() ? *dataDir / file : file;
+}
+
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -19,6 +20,9 @@ public:
     // False, with a logged error, when it cannot.
     static bool SavePng(const eng::DrawList& list, const std::filesystem::path& file,
                         eng::TextureStore& store = eng::TextureStore::Get());
+    // Where the game's screenshot path lies: a relative one inside dataDir, when there is one.
+    static std::filesystem::path InDataFolder(const std::optional<std::filesystem::path>& dataDir,
+                                              const std::string& path);
 };
 
 }  // namespace plat

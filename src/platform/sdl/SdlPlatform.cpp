@@ -8,7 +8,7 @@
 namespace plat {
 
 bool SdlPlatform::CaptureScreenshot(const std::string& path) {
-    return OffscreenCapture::SavePng(runtime_.drawList(), path);
+    return OffscreenCapture::SavePng(runtime_.drawList(), OffscreenCapture::InDataFolder(dataDir_, path));
 }
 
 bool SdlPlatform::OpenURL(const std::string& url) {

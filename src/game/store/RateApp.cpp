@@ -1,0 +1,150 @@
+#include "game/store/RateApp.h"
+
+#include <string>
+
+#include "engine/services/SettingsAccess.h"
+#include "engine/services/StateReport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/presentation/AnimTool.h"
+#include "game/presentation/SoundManager.h"
+#include "game/store/IAPManager.h"
+
+eng::Ref<RateApp> RateApp::instance;
+
+namespace {
+eng::Button* ButtonNamed(const eng::SceneObject& root, const char* name) {
+    eng::SceneObject* found = root.FindDeep(name);
+    return found ? found->GetComponent<eng::Button>() : nullptr;
+}
+
+void Paint(eng::Button* button, eng::Color color) {
+    if (!button) return;
+    if (auto* image = button->GetComponent<eng::Image>()) image->SetColor(color);
+}
+
+void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void RateApp::Awake() {
+    instance = this;
+    eng::StateReport::Register(*this, "isRated", [] { return IsRated() ? "1" : "0"; });
+    FindParts();
+    gameObject().SetActive(false);
+    WireButtons();
+}
+
+void RateApp::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void RateApp::FindParts() {
+    const eng::SceneObject& self = gameObject();
+    localRateForm = self.FindDeep("localRateForm");
+    rateStars = self.FindDeep("rateStars");
+    subForm = self.FindDeep("subForm");
+    submitButton = ButtonNamed(self, "submitButton");
+    noThanks = ButtonNamed(self, "noThanks");
+    rateInGooglePlayButton = ButtonNamed(self, "rateInGooglePlayButton");
+    declineButton = ButtonNamed(self, "declineButton");
+}
+
+void RateApp::WireButtons() {
+    const eng::Ref<RateApp> self = this;
+    auto clicked = [](const eng::Ref<eng::Button>& button, std::function<void()> action) {
+        if (button) button->onClick.Add(std::move(action));
+    };
+    clicked(submitButton, [self] {
+        SoundManager::PlayIfRunning(kButtonClip);
+        if (self) self->ConfirmLocalRate();
+    });
+    clicked(noThanks, [self] {
+        SoundManager::PlayIfRunning(kButtonClip);
+        if (!self) return;
+        self->CloseLocalRateForm();
+        self->ClosePanel();
+    });
+    clicked(declineButton, [self] {
+        SoundManager::PlayIfRunning(kButtonClip);
+        if (!self) return;
+        self->CloseGooglePlayRateForm();
+        self->ClosePanel();
+    });
+    clicked(rateInGooglePlayButton, [self] {
+        if (self) self->RateAppInGooglePlay();
+    });
+}
+
+bool RateApp::IsRated() { return eng::Settings::Store().GetInt(kRatedKey, 0) == 1; }
+void RateApp::IsRated(bool value) { eng::Settings::Store().SetInt(kRatedKey, value ? 1 : 0); }
+
+eng::Button* RateApp::Star(int i) const {
+    return rateStars ? ButtonNamed(*rateStars, ("rateStars_" + std::to_string(i)).c_str()) : nullptr;
+}
+
+void RateApp::ShowStars(int lit) const {
+    for (int i = 0; i < kStars; ++i) Paint(Star(i), i < lit ? kLit : kGrey);
+}
+
+void RateApp::ShowSubmit(bool enabled) const {
+    Paint(submitButton.get(), enabled ? kLit : kGrey);
+    if (submitButton) submitButton->SetInteractable(enabled);
+}
+
+void RateApp::OpenLocalRateForm() {
+    gameObject().SetActive(true);
+    Show(localRateForm, true);
+    Show(subForm, false);
+    ShowStars(0);
+    const eng::Ref<RateApp> self = this;
+    for (int i = 0; i < kStars; ++i) {
+        eng::Button* star = Star(i);
+        if (!star) continue;
+        star->onClick.Clear();
+        star->onClick.Add([self, i] {
+            if (self) self->RateStarsNum(i + 1);
+        });
+    }
+    ShowSubmit(false);
+    if (AnimTool* anim = AnimTool::instance.get())
+        anim->ShowMask(true, &gameObject(), [self] {
+            if (self) self->ClosePanel();
+        });
+    SoundManager::PlayIfRunning(kOpenClip);
+}
+
+void RateApp::RateStarsNum(int num) {
+    rateStarNum = num;
+    ShowSubmit(true);
+    ShowStars(num);
+}
+
+void RateApp::ConfirmLocalRate() {
+    CloseLocalRateForm();
+    if (rateStarNum < kStoreRating)
+        ClosePanel();
+    else
+        OpenGooglePlayRateForm();
+}
+
+void RateApp::RateAppInGooglePlay() {
+    CloseGooglePlayRateForm();
+    if (IAPManager::instance) IAPManager::instance->rateApp();
+    IsRated(true);
+}
+
+void RateApp::CloseLocalRateForm() { Show(localRateForm, false); }
+void RateApp::OpenGooglePlayRateForm() { Show(subForm, true); }
+
+void RateApp::CloseGooglePlayRateForm() {
+    Show(subForm, false);
+    ClosePanel();
+}
+
+void RateApp::ClosePanel() {
+    // The mask lies inside the dialog: put it away with it.
+    if (AnimTool* anim = AnimTool::instance.get(); anim && gameObject().activeSelf()) anim->ShowMask(false);
+    gameObject().SetActive(false);
+}

@@ -1,0 +1,86 @@
+#include "game/store/UIShopPanel.h"
+
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/Text.h"
+#include "game/lobby/UILobby.h"
+#include "game/presentation/AnimTool.h"
+#include "game/presentation/PanelPop.h"
+#include "game/presentation/SoundManager.h"
+#include "game/store/ADManager.h"
+#include "game/store/IAPManager.h"
+#include "game/store/PriceLabel.h"
+
+eng::Ref<UIShopPanel> UIShopPanel::instance;
+
+namespace {
+void Buy(ProductId id) {
+    if (IAPManager::instance) IAPManager::instance->BuyProducts(id);
+}
+}  // namespace
+
+void UIShopPanel::Awake() {
+    instance = this;
+    eng::SceneObject& self = gameObject();
+    for (std::size_t i = 0; i < kPacks.size(); ++i)
+        if (eng::SceneObject* price = self.Find("btnBuyCoin" + std::to_string(i + 1) + "/txtPrice"))
+            txtPrices[i] = price->GetComponent<eng::Text>();
+    objVideoPanel = self.parent() ? self.parent()->Find("objVideoPanel") : nullptr;
+    if (eng::SceneObject* reward = objVideoPanel ? objVideoPanel->FindDeep("txtVideoReward") : nullptr)
+        txtVideoReward = reward->GetComponent<eng::Text>();
+    self.SetLocalPosition({});
+    self.SetActive(false);
+    const int coins = ADManager::instance ? ADManager::instance->rewardCoin : ADManager::kRewardCoin;
+    if (txtVideoReward) txtVideoReward->SetText("Reward " + eng::NumberFormat::N0(coins));
+    if (objVideoPanel) {
+        objVideoPanel->SetLocalPosition({});
+        objVideoPanel->SetActive(false);
+    }
+}
+
+void UIShopPanel::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIShopPanel::OnBtnBuyCoin1() { Buy(ProductId::kp_coin1); }
+void UIShopPanel::OnBtnBuyCoin2() { Buy(ProductId::kp_coin2); }
+void UIShopPanel::OnBtnBuyCoin3() { Buy(ProductId::kp_coin3); }
+void UIShopPanel::OnBtnBuyCoin4() { Buy(ProductId::kp_coin4); }
+void UIShopPanel::OnBtnBuyCoin5() { Buy(ProductId::kp_coin5); }
+void UIShopPanel::OnBtnBuyCoin6() { Buy(ProductId::kp_coin6); }
+
+void UIShopPanel::ShowPanel(bool isTrue) {
+    if (isTrue) {
+        ShowPrices();
+        PanelPop::Open(*this, false);
+        SoundManager::PlayIfRunning(kShopClip);
+        return;
+    }
+    PanelPop::Close(gameObject());
+    const UILobby* lobby = UILobby::instance.get();
+    if (lobby && lobby->ISChristmas && lobby->ChristmasPromotionPanel) lobby->ChristmasPromotionPanel->ShowPanel(true);
+    SoundManager::PlayIfRunning(kClickClip);
+    ShowVideoPanel(true);
+}
+
+void UIShopPanel::ClosePanel() {
+    ShowPanel(false);
+    SoundManager::PlayIfRunning(kClickClip);
+}
+
+void UIShopPanel::ShowVideoPanel(bool isTrue) {
+    if (!objVideoPanel) return;
+    if (!isTrue) return objVideoPanel->SetActive(false);
+    if (AnimTool* anim = AnimTool::instance.get())
+        anim->ScaleOpen(*objVideoPanel, 0, true);
+    else
+        objVideoPanel->SetActive(true);
+}
+
+void UIShopPanel::OnBtnWatchVideo() {
+    if (ADManager::instance) ADManager::instance->ShowRewardVideo();
+}
+
+void UIShopPanel::ShowPrices() {
+    for (std::size_t i = 0; i < kPacks.size(); ++i)
+        if (txtPrices[i]) txtPrices[i]->SetText(PriceLabel(kPacks[i]));
+}

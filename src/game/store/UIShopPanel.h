@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "game/lobby/LobbyPanel.h"
+#include "game/store/ProductId.h"
+
+namespace eng {
+class Text;
+}
+
+// The coin store: six coin packs, and the rewarded-video offer that every
+// closing of the store brings up (with the Christmas offer in its season).
+// At creation it finds its parts by name: the offer "objVideoPanel" beside
+// it with its "txtVideoReward", and each pack's "btnBuyCoin<n>/txtPrice".
+class UIShopPanel : public LobbyPanel {
+public:
+    static constexpr std::array<ProductId, 6> kPacks{ProductId::kp_coin1, ProductId::kp_coin2, ProductId::kp_coin3,
+                                                     ProductId::kp_coin4, ProductId::kp_coin5, ProductId::kp_coin6};
+    static constexpr const char* kShopClip = "panelShop";
+    static constexpr const char* kClickClip = "btnClick";
+
+    static eng::Ref<UIShopPanel> instance;
+    eng::Ref<eng::SceneObject> objVideoPanel;
+    eng::Ref<eng::Text> txtVideoReward;
+    // The price of each pack of kPacks, in order.
+    std::array<eng::Ref<eng::Text>, 6> txtPrices;
+
+    void OnBtnBuyCoin1();
+    void OnBtnBuyCoin2();
+    void OnBtnBuyCoin3();
+    void OnBtnBuyCoin4();
+    void OnBtnBuyCoin5();
+    void OnBtnBuyCoin6();
+    void ShowPanel(bool isTrue) override;
+    void ClosePanel();
+    void ShowVideoPanel(bool isTrue);
+    void OnBtnWatchVideo();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowPrices();
+};
