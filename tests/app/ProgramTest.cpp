@@ -27,7 +27,7 @@ TEST(Program, BadArgumentsGetOneLineOnStderrAndStatus2) {
 TEST(Program, HelpPrintsTheUsage) {
     const ProgramRun run = ProgramRun::Of({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(run.out, HasSubstr("vpoker --headless --script FILE [--data-dir DIR] [--seed N] [--dev]"));
+    EXPECT_THAT(run.out, HasSubstr("vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev]"));
 }
 
 // The scripts stay off the game's scenes, so they hold whatever the game shows.

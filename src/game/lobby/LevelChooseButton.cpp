@@ -6,6 +6,7 @@
 #include "game/lobby/LevelChoosePanel.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
+#include "game/store/ADManager.h"
 #include "game/presentation/SoundNames.h"
 
 void LevelChooseButton::Start() {
@@ -16,6 +17,7 @@ void LevelChooseButton::GotoLevel() {
     SoundManager::PlayIfRunning(sound::names::kBtnLucky);
     if (MachineCtrl::instance) MachineCtrl::instance->ResetMachine(Level, playMode);
     StartCoroutine(CloseListLater());
+    if (ADManager::instance) ADManager::instance->ShowInterstitial();
 }
 
 eng::Routine LevelChooseButton::CloseListLater() {

@@ -24,6 +24,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/GameData.h"
+#include "game/store/ADManager.h"
 
 eng::Ref<UILobby> UILobby::instance;
 
@@ -184,9 +185,18 @@ void UILobby::LeaveTable() {
             case PlayMode::NormalPlay: levelChoosePanel->OnBtnNormalPlay(); break;
         }
     }
+    ShowInterstitial();
     if (SoundManager::instance) SoundManager::instance->PlayBg(sound::names::kLobby);
     PanelExchangeAnim([ctrl = eng::Ref<MachineCtrl>(&table)] { if (ctrl) ctrl->gameObject().SetActive(false); },
                       [panel = levelChoosePanel] { if (panel) panel->gameObject().SetActive(true); });
+}
+
+void UILobby::ShowInterstitial() {
+    if (ADManager::instance) ADManager::instance->ShowInterstitial();
+}
+
+void UILobby::ShowRewardVideo() {
+    if (ADManager::instance) ADManager::instance->ShowRewardVideo();
 }
 
 void UILobby::DecideChristmas() {

@@ -69,6 +69,9 @@ public:
     // Covers the screen, runs closePanel then openPanel under full cover, and uncovers.
     void PanelExchangeAnim(std::function<void()> closePanel, std::function<void()> openPanel);
     void OnBtnBack();
+    // Ask the advertising for an interstitial or a rewarded video; it decides whether one shows.
+    void ShowInterstitial();
+    void ShowRewardVideo();
     // Which screen the player sees: "table", "list" or "main".
     const char* ScreenName() const;
 

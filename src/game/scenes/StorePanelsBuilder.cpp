@@ -49,11 +49,17 @@ eng::Button& CaptionButton(eng::SceneObject& parent, std::string name, Place pla
     return button;
 }
 
+// The owner's action, skipped once the owner is gone.
+template <class Owner>
+std::function<void()> Call(Owner& owner, void (Owner::*action)()) {
+    return [ref = eng::Ref<Owner>(&owner), action] {
+        if (ref) (ref.get()->*action)();
+    };
+}
+
 template <class Owner>
 void OnClick(eng::Button& button, Owner& owner, void (Owner::*action)()) {
-    button.onClick.Add([ref = eng::Ref<Owner>(&owner), action] {
-        if (ref) (ref.get()->*action)();
-    });
+    button.onClick.Add(Call(owner, action));
 }
 
 // A stack of coins that grows with the pack: one coin for the smallest, up to six.
@@ -92,7 +98,7 @@ eng::Button& PackButton(eng::SceneObject& parent, const std::string& name, Place
     return row;
 }
 
-void BuildVideoOffer(eng::SceneObject& canvas) {
+eng::SceneObject& BuildVideoOffer(eng::SceneObject& canvas) {
     eng::SceneObject& offer = panel_parts::NewPanelBody(canvas, "objVideoPanel", kVideoSize);
     panel_parts::NewTitle(offer, "txtVideoTitle", "FREE COINS", 80);
     eng::ui::NewText(offer, "txtVideoInfo", "Watch a short video to the end", {.at = {0, 90}, .size = {480, 40}},
@@ -106,9 +112,10 @@ void BuildVideoOffer(eng::SceneObject& canvas) {
     panel_parts::NewCloseButton(offer, [ref = eng::Ref<eng::SceneObject>(&offer)] {
         if (ref) ref->SetActive(false);
     });
+    return offer;
 }
 
-void BuildShop(eng::SceneObject& canvas) {
+void BuildShop(eng::SceneObject& canvas, eng::SceneObject& videoOffer) {
     eng::SceneObject& body = panel_parts::NewPanelBody(canvas, "UIShopPanel", kShopSize);
     panel_parts::NewTitle(body, "txtShopTitle", "COIN STORE", 90);
     constexpr std::array<const char*, 6> kTags{nullptr, nullptr, nullptr, "POPULAR", nullptr, "BEST VALUE"};
@@ -126,10 +133,8 @@ void BuildShop(eng::SceneObject& canvas) {
                                        &UIShopPanel::OnBtnBuyCoin5, &UIShopPanel::OnBtnBuyCoin6};
     for (std::size_t i = 0; i < kBuys.size(); ++i)
         OnClick(*body.Find("btnBuyCoin" + std::to_string(i + 1))->GetComponent<eng::Button>(), shop, kBuys[i]);
-    OnClick(panel_parts::NewCloseButton(body, {}), shop, &UIShopPanel::ClosePanel);
-    if (shop.objVideoPanel)
-        OnClick(*shop.objVideoPanel->Find("btnWatchVideo")->GetComponent<eng::Button>(), shop,
-                &UIShopPanel::OnBtnWatchVideo);
+    panel_parts::NewCloseButton(body, Call(shop, &UIShopPanel::ClosePanel));
+    OnClick(*videoOffer.Find("btnWatchVideo")->GetComponent<eng::Button>(), shop, &UIShopPanel::OnBtnWatchVideo);
 }
 
 void BuildChristmas(eng::SceneObject& canvas) {
@@ -161,7 +166,7 @@ void BuildChristmas(eng::SceneObject& canvas) {
             &UIChristmasPromotionPanel::OnBtnBuyChristmasCoin1);
     OnClick(*body.Find("btnBuyChristmasCoin2")->GetComponent<eng::Button>(), panel,
             &UIChristmasPromotionPanel::OnBtnBuyChristmasCoin2);
-    OnClick(panel_parts::NewCloseButton(body, {}), panel, &UIChristmasPromotionPanel::ClosePanel);
+    panel_parts::NewCloseButton(body, Call(panel, &UIChristmasPromotionPanel::ClosePanel));
 }
 
 void BuildStarForm(eng::SceneObject& dialog) {
@@ -200,8 +205,7 @@ void BuildRateDialog(eng::SceneObject& canvas) {
 }  // namespace
 
 void BuildStorePanels(eng::SceneObject& canvas) {
-    BuildVideoOffer(canvas);
-    BuildShop(canvas);
+    BuildShop(canvas, BuildVideoOffer(canvas));
     BuildChristmas(canvas);
     BuildRateDialog(canvas);
 }

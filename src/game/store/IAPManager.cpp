@@ -103,10 +103,7 @@ void IAPManager::Rewards(ProductId id) {
         if (AnimTool* anim = AnimTool::instance.get())
             anim->CoinCollect(kFlightStart, {}, pack->flightCoins, {}, kFlightScatter);
     }
-    ClosePopups();
 }
-
-void IAPManager::ClosePopups() {}
 
 bool IAPManager::IsGoogleIAP() const { return eng::Purchases::Service().appStore() == eng::AppStore::GooglePlay; }
 bool IAPManager::IsAmzIAP() const { return eng::Purchases::Service().appStore() == eng::AppStore::AmazonAppStore; }

@@ -24,7 +24,6 @@ public:
     static constexpr float kFlightScatter = 1.5f;
     // Where a pack's coins start flying: the middle of the screen.
     static constexpr eng::Vec2 kFlightStart{360, 640};
-    static constexpr const char* kPopupName = "Popup";
     static constexpr const char* kGooglePlayPackage = "com.android.vending";
     static constexpr const char* kMarketUrl = "market://details?id=";
     static constexpr const char* kGooglePlayWebUrl = "https://play.google.com/store/apps/details?id=";
@@ -55,7 +54,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static void ClosePopups();
     // The application identifier, or empty (with a logged error) when it is no package name.
     static std::string CheckedAppId();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/store/IAPManager.h"
 
 eng::Ref<RateApp> RateApp::instance;
@@ -57,17 +58,17 @@ void RateApp::WireButtons() {
         if (button) button->onClick.Add(std::move(action));
     };
     clicked(submitButton, [self] {
-        SoundManager::PlayIfRunning(kButtonClip);
+        SoundManager::PlayIfRunning(sound::names::kPa);
         if (self) self->ConfirmLocalRate();
     });
     clicked(noThanks, [self] {
-        SoundManager::PlayIfRunning(kButtonClip);
+        SoundManager::PlayIfRunning(sound::names::kPa);
         if (!self) return;
         self->CloseLocalRateForm();
         self->ClosePanel();
     });
     clicked(declineButton, [self] {
-        SoundManager::PlayIfRunning(kButtonClip);
+        SoundManager::PlayIfRunning(sound::names::kPa);
         if (!self) return;
         self->CloseGooglePlayRateForm();
         self->ClosePanel();
@@ -112,7 +113,7 @@ void RateApp::OpenLocalRateForm() {
         anim->ShowMask(true, &gameObject(), [self] {
             if (self) self->ClosePanel();
         });
-    SoundManager::PlayIfRunning(kOpenClip);
+    SoundManager::PlayIfRunning(sound::names::kPanelShow);
 }
 
 void RateApp::RateStarsNum(int num) {

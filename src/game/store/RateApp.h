@@ -19,8 +19,6 @@ public:
     static constexpr int kStars = 5;
     static constexpr int kStoreRating = 4;  // fewest stars that lead to the store prompt
     static constexpr const char* kRatedKey = "IsRated";
-    static constexpr const char* kButtonClip = "pa";
-    static constexpr const char* kOpenClip = "panelShow";
     static constexpr eng::Color kLit = eng::Color::White();
     static constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 

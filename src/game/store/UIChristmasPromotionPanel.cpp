@@ -6,16 +6,15 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/PanelPop.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/store/IAPManager.h"
 #include "game/store/PriceLabel.h"
-#include "game/store/UIShopPanel.h"
 
 void UIChristmasPromotionPanel::Awake() {
     eng::SceneObject& self = gameObject();
     for (std::size_t i = 0; i < kPacks.size(); ++i)
-        if (eng::SceneObject* price = self.Find("btnBuyChristmasCoin" + std::to_string(i + 1) + "/txtPrice"))
-            txtPrices[i] = price->GetComponent<eng::Text>();
-    self.SetLocalPosition({});
+        if (eng::SceneObject* button = self.Find("btnBuyChristmasCoin" + std::to_string(i + 1)))
+            if (eng::SceneObject* price = button->FindDeep("txtPrice")) txtPrices[i] = price->GetComponent<eng::Text>();
     self.SetActive(false);
 }
 
@@ -32,7 +31,7 @@ void UIChristmasPromotionPanel::ShowPanel(bool isTrue) {
     for (std::size_t i = 0; i < kPacks.size(); ++i)
         if (txtPrices[i]) txtPrices[i]->SetText(PriceLabel(kPacks[i]));
     PanelPop::Open(*this, false);
-    SoundManager::PlayIfRunning(UIShopPanel::kShopClip);
+    SoundManager::PlayIfRunning(sound::names::kPanelShop);
 }
 
 void UIChristmasPromotionPanel::ClosePanel() { ShowPanel(false); }

@@ -11,7 +11,7 @@ class Text;
 
 // The Christmas offer: two seasonal coin packs, opened as the lobby starts
 // in the Christmas period and when a player lacks coins in it. At creation
-// it finds each pack's "btnBuyChristmasCoin<n>/txtPrice".
+// it finds each pack's "btnBuyChristmasCoin<n>/.../txtPrice".
 class UIChristmasPromotionPanel : public LobbyPanel {
 public:
     static constexpr std::array<ProductId, 2> kPacks{ProductId::kp_christmascoin1, ProductId::kp_christmascoin2};

@@ -6,6 +6,7 @@
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/PanelPop.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 #include "game/store/ADManager.h"
 #include "game/store/IAPManager.h"
 #include "game/store/PriceLabel.h"
@@ -22,17 +23,15 @@ void UIShopPanel::Awake() {
     instance = this;
     eng::SceneObject& self = gameObject();
     for (std::size_t i = 0; i < kPacks.size(); ++i)
-        if (eng::SceneObject* price = self.Find("btnBuyCoin" + std::to_string(i + 1) + "/txtPrice"))
-            txtPrices[i] = price->GetComponent<eng::Text>();
+        if (eng::SceneObject* button = self.Find("btnBuyCoin" + std::to_string(i + 1)))
+            if (eng::SceneObject* price = button->FindDeep("txtPrice")) txtPrices[i] = price->GetComponent<eng::Text>();
     objVideoPanel = self.parent() ? self.parent()->Find("objVideoPanel") : nullptr;
     if (eng::SceneObject* reward = objVideoPanel ? objVideoPanel->FindDeep("txtVideoReward") : nullptr)
         txtVideoReward = reward->GetComponent<eng::Text>();
-    self.SetLocalPosition({});
     self.SetActive(false);
     const int coins = ADManager::instance ? ADManager::instance->rewardCoin : ADManager::kRewardCoin;
     if (txtVideoReward) txtVideoReward->SetText("Reward " + eng::NumberFormat::N0(coins));
     if (objVideoPanel) {
-        objVideoPanel->SetLocalPosition({});
         objVideoPanel->SetActive(false);
     }
 }
@@ -52,19 +51,19 @@ void UIShopPanel::ShowPanel(bool isTrue) {
     if (isTrue) {
         ShowPrices();
         PanelPop::Open(*this, false);
-        SoundManager::PlayIfRunning(kShopClip);
+        SoundManager::PlayIfRunning(sound::names::kPanelShop);
         return;
     }
     PanelPop::Close(gameObject());
     const UILobby* lobby = UILobby::instance.get();
     if (lobby && lobby->ISChristmas && lobby->ChristmasPromotionPanel) lobby->ChristmasPromotionPanel->ShowPanel(true);
-    SoundManager::PlayIfRunning(kClickClip);
+    SoundManager::PlayIfRunning(sound::names::kBtnClick);
     ShowVideoPanel(true);
 }
 
 void UIShopPanel::ClosePanel() {
     ShowPanel(false);
-    SoundManager::PlayIfRunning(kClickClip);
+    SoundManager::PlayIfRunning(sound::names::kBtnClick);
 }
 
 void UIShopPanel::ShowVideoPanel(bool isTrue) {

@@ -13,13 +13,11 @@ class Text;
 // The coin store: six coin packs, and the rewarded-video offer that every
 // closing of the store brings up (with the Christmas offer in its season).
 // At creation it finds its parts by name: the offer "objVideoPanel" beside
-// it with its "txtVideoReward", and each pack's "btnBuyCoin<n>/txtPrice".
+// it with its "txtVideoReward", and each pack's "btnBuyCoin<n>/.../txtPrice".
 class UIShopPanel : public LobbyPanel {
 public:
     static constexpr std::array<ProductId, 6> kPacks{ProductId::kp_coin1, ProductId::kp_coin2, ProductId::kp_coin3,
                                                      ProductId::kp_coin4, ProductId::kp_coin5, ProductId::kp_coin6};
-    static constexpr const char* kShopClip = "panelShop";
-    static constexpr const char* kClickClip = "btnClick";
 
     static eng::Ref<UIShopPanel> instance;
     eng::Ref<eng::SceneObject> objVideoPanel;

@@ -12,8 +12,10 @@ namespace plat {
 class SimulatedClock {
 public:
     static constexpr int kFramesPerSecond = 60;
+    // Until a script sets it: an ordinary day, out of every season the game dresses for.
+    static eng::DateTime DefaultStart() { return eng::DateTime::FromParts(2026, 6, 1, 12); }
 
-    SimulatedClock() : clock_(std::make_shared<eng::ManualClock>()), base_(clock_->Now()) {}
+    SimulatedClock() : clock_(std::make_shared<eng::ManualClock>(DefaultStart())), base_(clock_->Now()) {}
 
     // The clock to install as the game's.
     std::shared_ptr<eng::ManualClock> clock() const { return clock_; }

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsTransaction.h"
 #include "platform/sim/SandboxSheet.h"
 
 namespace plat {
@@ -133,6 +134,8 @@ void PurchaseSimulator::DeliverPending() {
     for (std::vector<std::string> pending = Pending(); !pending.empty(); pending = Pending()) {
         eng::PurchaseEventArgs args{ProductFor(pending.front())};
         args.purchasedProduct.transactionID = "sandbox-" + std::to_string(++transactions_);
+        // The grant and the store's record of it reach the settings together.
+        eng::SettingsTransaction transaction;
         if (listener->ProcessPurchase(args) != eng::PurchaseProcessingResult::Complete) return;
         pending.erase(pending.begin());
         StorePending(pending);

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "ProgramRun.h"
+
+namespace {
+
+// Starts the program and kills it (SIGKILL) as soon as the file appears.
+bool RunUntilFileThenKill(const std::vector<std::string>& args, const std::filesystem::path& file) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(VPOKER_BINARY)};
+        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execv(VPOKER_BINARY, argv.data());
+        _exit(127);
+    }
+    bool seen = false;
+    for (int i = 0; i < 600 && !seen; ++i) {
+        seen = std::filesystem::exists(file);
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return seen && WIFSIGNALED(status);
+}
+
+TEST(PurchaseKill, CoinsGrantedJustBeforeAKillAreThereAtTheNextStart) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_purchase_kill";
+    std::filesystem::remove_all(dir);
+    const auto marker = dir / "granted.png";
+    // The grant, a screenshot as the sign for the kill, then a long idle the kill cuts short.
+    const std::string buy = ProgramRun::Script("vpoker_kill_buy.vps",
+                                               "start\nwait 3\ntap btnShop\nwait 1\ntap UIShopPanel/btnBuyCoin6\n"
+                                               "frames 1\nexpect-state coins 45020000\nscreenshot " +
+                                                   marker.string() + "\nwait 86400\n");
+    ASSERT_TRUE(RunUntilFileThenKill({"--headless", "--script", buy, "--data-dir", dir.string()}, marker));
+    const std::string check = ProgramRun::Script(
+        "vpoker_kill_check.vps", "start\nwait 3\nexpect-state coins 45020000\nexpect-settings simulatedStorePending absent\n");
+    const ProgramRun run = ProgramRun::Of({"--headless", "--script", check, "--data-dir", dir.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+}  // namespace
