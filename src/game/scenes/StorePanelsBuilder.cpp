@@ -52,9 +52,7 @@ eng::Button& CaptionButton(eng::SceneObject& parent, std::string name, Place pla
 // The owner's action, skipped once the owner is gone.
 template <class Owner>
 std::function<void()> Call(Owner& owner, void (Owner::*action)()) {
-    return [ref = eng::Ref<Owner>(&owner), action] {
-        if (ref) (ref.get()->*action)();
-    };
+    return eng::WhileAlive(owner, [target = &owner, action] { (target->*action)(); });
 }
 
 template <class Owner>
@@ -109,9 +107,7 @@ eng::SceneObject& BuildVideoOffer(eng::SceneObject& canvas) {
     reward.SetOutline(palette::kGoldDark, 2);
     CaptionButton(offer, "btnWatchVideo", {.at = {0, -135}, .size = {320, 96}}, names::kButtonGreen,
                   palette::kFeltLight, "WATCH VIDEO");
-    panel_parts::NewCloseButton(offer, [ref = eng::Ref<eng::SceneObject>(&offer)] {
-        if (ref) ref->SetActive(false);
-    });
+    panel_parts::NewCloseButton(offer, eng::WhileAlive(offer, [target = &offer] { target->SetActive(false); }));
     return offer;
 }
 

@@ -53,29 +53,24 @@ void RateApp::FindParts() {
 }
 
 void RateApp::WireButtons() {
-    const eng::Ref<RateApp> self = this;
-    auto clicked = [](const eng::Ref<eng::Button>& button, std::function<void()> action) {
-        if (button) button->onClick.Add(std::move(action));
+    auto clicked = [this](const eng::Ref<eng::Button>& button, std::function<void()> action) {
+        if (button) button->onClick.Add(*this, std::move(action));
     };
-    clicked(submitButton, [self] {
+    clicked(submitButton, [this] {
         SoundManager::PlayIfRunning(sound::names::kPa);
-        if (self) self->ConfirmLocalRate();
+        ConfirmLocalRate();
     });
-    clicked(noThanks, [self] {
+    clicked(noThanks, [this] {
         SoundManager::PlayIfRunning(sound::names::kPa);
-        if (!self) return;
-        self->CloseLocalRateForm();
-        self->ClosePanel();
+        CloseLocalRateForm();
+        ClosePanel();
     });
-    clicked(declineButton, [self] {
+    clicked(declineButton, [this] {
         SoundManager::PlayIfRunning(sound::names::kPa);
-        if (!self) return;
-        self->CloseGooglePlayRateForm();
-        self->ClosePanel();
+        CloseGooglePlayRateForm();
+        ClosePanel();
     });
-    clicked(rateInGooglePlayButton, [self] {
-        if (self) self->RateAppInGooglePlay();
-    });
+    clicked(rateInGooglePlayButton, [this] { RateAppInGooglePlay(); });
 }
 
 bool RateApp::IsRated() { return eng::Settings::Store().GetInt(kRatedKey, 0) == 1; }
@@ -99,20 +94,15 @@ void RateApp::OpenLocalRateForm() {
     Show(localRateForm, true);
     Show(subForm, false);
     ShowStars(0);
-    const eng::Ref<RateApp> self = this;
     for (int i = 0; i < kStars; ++i) {
         eng::Button* star = Star(i);
         if (!star) continue;
         star->onClick.Clear();
-        star->onClick.Add([self, i] {
-            if (self) self->RateStarsNum(i + 1);
-        });
+        star->onClick.Add(*this, [this, i] { RateStarsNum(i + 1); });
     }
     ShowSubmit(false);
     if (AnimTool* anim = AnimTool::instance.get())
-        anim->ShowMask(true, &gameObject(), [self] {
-            if (self) self->ClosePanel();
-        });
+        anim->ShowMask(true, &gameObject(), eng::WhileAlive(*this, [this] { ClosePanel(); }));
     SoundManager::PlayIfRunning(sound::names::kPanelShow);
 }
 
