@@ -35,17 +35,17 @@ bool RunUntilFileThenKill(const std::vector<std::string>& args, const std::files
 }
 
 TEST(PurchaseKill, CoinsGrantedJustBeforeAKillAreThereAtTheNextStart) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_purchase_kill";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_purchase_kill_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const auto marker = dir / "granted.png";
     // The grant, a screenshot as the sign for the kill, then a long idle the kill cuts short.
-    const std::string buy = ProgramRun::Script("vpoker_kill_buy.vps",
+    const std::string buy = ProgramRun::Script(std::to_string(getpid()) + "_vpoker_kill_buy.vps",
                                                "start\nwait 3\ntap btnShop\nwait 1\ntap UIShopPanel/btnBuyCoin6\n"
                                                "frames 1\nexpect-state coins 45020000\nscreenshot " +
                                                    marker.string() + "\nwait 86400\n");
     ASSERT_TRUE(RunUntilFileThenKill({"--headless", "--script", buy, "--data-dir", dir.string()}, marker));
     const std::string check = ProgramRun::Script(
-        "vpoker_kill_check.vps", "start\nwait 3\nexpect-state coins 45020000\nexpect-settings simulatedStorePending absent\n");
+        std::to_string(getpid()) + "_vpoker_kill_check.vps", "start\nwait 3\nexpect-state coins 45020000\nexpect-settings simulatedStorePending absent\n");
     const ProgramRun run = ProgramRun::Of({"--headless", "--script", check, "--data-dir", dir.string()});
     EXPECT_EQ(run.status, 0) << run.err;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -83,7 +84,7 @@ TEST_F(RateAndScreenshot, AnApplicationIdentifierThatIsNoPackageNameOpensNothing
 }
 
 TEST_F(RateAndScreenshot, TheScreenshotKeySavesThePictureInTheDataFolder) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_kacha";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_kacha_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     dataDir = dir;
     Run(std::string(kToLobby) + "clock 2024-03-05 09:07:02\nkey G\nframes 2\n");
@@ -91,7 +92,7 @@ TEST_F(RateAndScreenshot, TheScreenshotKeySavesThePictureInTheDataFolder) {
 }
 
 TEST_F(RateAndScreenshot, AFailedScreenshotIsLoggedAndTheGameGoesOn) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_kacha_blocked";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_kacha_blocked_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "KACHA") << "a file where the folder should be";
