@@ -47,6 +47,8 @@ void MachineCtrl::Start() {
     del_onMachineExit.Add(*this, [this] { EventInit(); });
     InitCards();
     if (imgLogo) imgLogo->gameObject().SetActive(false);
+    // The shine lies over the lobby, beside the table: it shows only from its own fade on.
+    if (imgLogo2) imgLogo2->gameObject().SetActive(false);
     if (objGameMask) objGameMask->SetActive(false);
     gameObject().SetActive(false);
 }

@@ -29,6 +29,9 @@ TEST_F(Controller, TheTableStaysHiddenUntilAGameOpens) {
     EXPECT_FALSE(ctrl->gameObject().activeSelf());
     EXPECT_EQ(ctrl->listBaseCards.size(), 52u);
     EXPECT_FALSE(ctrl->objGameMask->activeSelf());
+    // Neither logo lies over the lobby before a game opens.
+    EXPECT_FALSE(ctrl->imgLogo->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ctrl->imgLogo2->gameObject().activeInHierarchy());
     EXPECT_NE(std::find(ctrl->machines.begin(), ctrl->machines.end(), eng::Ref<TableMachine>(machine)),
               ctrl->machines.end());
 }
