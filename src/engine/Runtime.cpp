@@ -64,13 +64,15 @@ void Runtime::RunFrame(double unscaledDelta) {
     clock_.inEndOfFrame = true;
     routines_.ResumeEndOfFrame(clock_.frame);
     clock_.inEndOfFrame = false;
+    // Before the draw: a step may grow a glyph atlas, which moves the uvs of
+    // every text, and the frame must be drawn against the textures it is shown with.
+    scenes_.StepBackgroundLoad();
 
     for (auto& s : systems_) s->BeforeDraw();
     drawList_.Clear();
     for (auto& s : systems_) s->Draw(drawList_);
 
     ApplyDestroys();
-    scenes_.StepBackgroundLoad();
     scenes_.ApplyPendingLoad();
     ApplyDestroys();
     Input::BeginFrame();

@@ -257,6 +257,31 @@ TEST_F(UiDrawListTest, TextDrawsGlyphQuadsFromTheFontAtlasInsideItsRect) {
     EXPECT_EQ(drawList().vertices[0].y, drawList().vertices[12].y + 3) << "down on screen";
 }
 
+// A background load step that grows the glyph atlas (the lobby bakes its texts
+// while the loading screen shows) must not leave the shown frame's text with uvs
+// of the smaller atlas: the frame is drawn against the textures it is shown with.
+TEST_F(UiDrawListTest, AFrameWhoseLoadStepGrowsTheGlyphAtlasDrawsTextFromTheGrownAtlas) {
+    Fonts::Configure(Fonts::kDejaVuSans, Fonts::kDejaVuSansBold);
+    ui::NewText(canvas(), "txtLoading", "LOADING 99%", {.at = {0, 0}, .size = {400, 80}}, {.size = 40});
+    Frames(1);
+    const int sizeBefore = Fonts::Regular().atlasWidth();
+    const auto bakeMany = [](Scene&) {
+        for (int px = 20; px <= 120; px += 4) Fonts::Regular().Bake(Font::kCommonCharacters, px);
+    };
+    // Two steps, so the loading scene is still the one shown after the first.
+    runtime.scenes().LoadSceneAsync(runtime.scenes().Register({"Next", {bakeMany, [](Scene&) {}}}));
+    Frames(1);
+    ASSERT_GT(Fonts::Regular().atlasWidth(), sizeBefore) << "the step did not grow the atlas";
+    const std::vector<DrawVertex> shown = drawList().vertices;
+
+    Frames(1);  // nothing changes the atlas now: this frame's text is right
+    ASSERT_EQ(shown.size(), drawList().vertices.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].u, drawList().vertices[i].u) << "vertex " << i;
+        EXPECT_EQ(shown[i].v, drawList().vertices[i].v) << "vertex " << i;
+    }
+}
+
 TEST_F(UiDrawListTest, TheUiTweensFadeFillAndRecolourTheirGraphics) {
     Image& image = Box();
     SceneObject& panel = ui::NewObject(canvas(), "panel");
