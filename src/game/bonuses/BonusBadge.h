@@ -17,6 +17,8 @@ public:
 
     void Check();
     void OnEnable() override;
+    // Once more when the whole scene is awake: the first show may come before the services it asks.
+    void Start() override { Check(); }
 
 private:
     eng::Routine Watch();

@@ -1,0 +1,30 @@
+#pragma once
+// The lobby with its bonuses, the clock standing at a chosen moment as the
+// scene is made (tests move it themselves).
+#include "game/lobby/LobbyFixture.h"
+
+#include "engine/ui/Button.h"
+#include "game/bonuses/PopupsControl.h"
+#include "game/bonuses/TimeView.h"
+#include "game/bonuses/Time_Manager.h"
+
+template <class Base = ::testing::Test>
+class BasicBonusLobbyFixture : public BasicLobbyFixture<Base> {
+protected:
+    // Before the scene is made: the moment it opens at.
+    virtual eng::DateTime OpenedAt() const { return eng::DateTime::FromParts(2026, 12, 14, 10); }
+    virtual void StoreBefore(eng::ISettingsStore&) {}
+
+    void SetUp() override {
+        this->clock->Set(OpenedAt());
+        StoreBefore(*this->store);
+        BasicLobbyFixture<Base>::SetUp();
+    }
+
+    PopupsControl& Popups() { return *PopupsControl::Instance(); }
+    TimeView& ViewOf(const std::string& popup) {
+        return *this->Object(popup + "/" + PopupsControl::kTimeChildName).template GetComponent<TimeView>();
+    }
+};
+
+using BonusLobbyFixture = BasicBonusLobbyFixture<>;

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BonusLobbyFixture.h"
+#include "engine/anim/Tweening.h"
+#include "engine/ui/NumberFormat.h"
+#include "game/bonuses/ABigBonus.h"
+#include "game/bonuses/AllBigBonus.h"
+#include "game/bonuses/BigBonusForm.h"
+
+namespace {
+
+TEST(BonusWheelSegments, EightSegmentsSitInTheMiddleOfTheirSlices) {
+    const int expected[] = {22, 67, 112, 157, 202, 247, 292, 337};
+    for (int id = 0; id < 8; ++id) EXPECT_EQ(ABigBonus::AngleOf(id, 8), expected[id]) << id;
+    EXPECT_FLOAT_EQ(AllBigBonus::RestAngle(112), -3712);
+}
+
+TEST(BonusWheelSegments, OnlyMultipliersGrowWithTheLevel) {
+    struct Case {
+        std::int32_t value, level, shown;
+    };
+    for (const Case& c : {Case{2, 5, 2}, Case{2, 15, 4}, Case{9, 120, 117}, Case{9, 9, 9}, Case{1000, 50, 1000},
+                          Case{10, 30, 10}})
+        EXPECT_EQ(ABigBonus::Scaled(c.value, c.level), c.shown) << c.value << " at level " << c.level;
+}
+
+class BonusWheel : public BonusLobbyFixture {
+protected:
+    BigBonusForm& Form() { return *BigBonusForm::instance; }
+    AllBigBonus& Wheel(const std::string& name) { return *Object(name).GetComponent<AllBigBonus>(); }
+    void Open() {
+        Form().ShowBigBonus();
+        RunSeconds(0.1);
+    }
+};
+
+TEST_F(BonusWheel, SegmentTextsShowMultipliersAndAmounts) {
+    Open();
+    EXPECT_EQ(TextOf("betWheel/bonusRound/segment_0/bonusTxt"), "X1");
+    EXPECT_EQ(TextOf("betWheel/bonusRound/segment_5/bonusTxt"), "X9");
+    EXPECT_EQ(TextOf("collectWheel/bonusRound/segment_1/bonusTxt"), "5,000");
+}
+
+TEST_F(BonusWheel, BeforeAnyDiscLandsTheTotalReadsZeroAndNothingCanBeCollected) {
+    Open();
+    EXPECT_EQ(TextOf("totalWinText"), "0");
+    EXPECT_EQ(TextOf("bigBonusBetText"), "1");
+    EXPECT_FALSE(Shown("collectButton"));
+    EXPECT_TRUE(Shown("spinButtonPart"));
+}
+
+TEST_F(BonusWheel, EveryDiscComesToRestWithItsWinnerAtThePointerAndTheTotalIsPaid) {
+    Open();
+    const std::int64_t before = data->TotalCoins();
+    TapOn("spinButton");
+    RunSeconds(0.5);
+    EXPECT_FALSE(Object("spinButton").GetComponent<eng::Button>()->interactable());
+    EXPECT_FALSE(Shown("spinButtonPart"));
+    EXPECT_TRUE(Shown("collectWheel/bonusPart"));
+    RunSeconds(3.2);
+    for (const char* name : {"collectWheel", "bonusWheel", "betWheel"}) {
+        AllBigBonus& wheel = Wheel(name);
+        ASSERT_TRUE(wheel.winBigBonus) << name;
+        EXPECT_FLOAT_EQ(wheel.bonusRound->localRotation(), AllBigBonus::RestAngle(wheel.winBigBonus->bonusAngel)) << name;
+        EXPECT_FALSE(wheel.bonusPart->activeSelf()) << name;
+    }
+    const std::int32_t total = Form().bigBonusBetValue * (Form().bigBonusCollectValue + Form().bigBonusBonusValue);
+    EXPECT_EQ(Form().bigBonusCollectValue, Wheel("collectWheel").winBigBonus->bonusValue);
+    EXPECT_EQ(Form().bigBonusBetValue, Wheel("betWheel").winBigBonus->bonusValue);
+    EXPECT_EQ(Form().totalCollectValue, total);
+    EXPECT_EQ(TextOf("totalWinText"), eng::NumberFormat::N0(total));
+    TapOn("collectButton");
+    EXPECT_EQ(data->TotalCoins(), before + total);
+    EXPECT_FALSE(Shown("collectButton"));
+    RunSeconds(2.1);
+    EXPECT_FALSE(Shown("BigBonusForm"));
+}
+
+TEST_F(BonusWheel, CollectingWhileADiscStillTurnsPaysWhatHasLandedOnce) {
+    Wheel("bonusWheel").spinTime = 6;
+    Open();
+    const std::int64_t before = data->TotalCoins();
+    TapOn("spinButton");
+    RunSeconds(3.7);
+    ASSERT_TRUE(Shown("collectButton"));
+    const std::int32_t landed = Form().bigBonusBetValue * Form().bigBonusCollectValue;
+    EXPECT_EQ(Form().totalCollectValue, landed);
+    TapOn("collectButton");
+    RunSeconds(1.8);
+    EXPECT_EQ(data->TotalCoins(), before + landed);
+    EXPECT_FALSE(Shown("collectButton"));
+}
+
+TEST_F(BonusWheel, TheNextShowingSpinsTheFullTurnsAgainFromWhereTheDiscsRest) {
+    Open();
+    TapOn("spinButton");
+    RunSeconds(3.7);
+    TapOn("spinButton");  // disabled: nothing more turns
+    EXPECT_FALSE(eng::tween::IsTweening(*Wheel("betWheel").bonusRound));
+    TapOn("collectButton");
+    RunSeconds(2.1);
+    Open();
+    EXPECT_TRUE(Object("spinButton").GetComponent<eng::Button>()->interactable());
+    EXPECT_EQ(TextOf("totalWinText"), "0");
+    TapOn("spinButton");
+    RunSeconds(0.02);
+    const float start = Wheel("collectWheel").bonusRound->localRotation();
+    EXPECT_GT(start, -360.0f);
+    RunSeconds(3.7);
+    EXPECT_LT(Wheel("collectWheel").bonusRound->localRotation() - start, -3200.0f);
+}
+
+class BonusWheelAtLevel15 : public BonusWheel {
+protected:
+    void StoreBefore(eng::ISettingsStore& store) override { store.SetInt("playerLevel", 15); }
+};
+
+TEST_F(BonusWheelAtLevel15, MultipliersAreDoubledAtSetUp) {
+    Open();
+    EXPECT_EQ(TextOf("betWheel/bonusRound/segment_2/bonusTxt"), "X4");
+    EXPECT_EQ(TextOf("collectWheel/bonusRound/segment_0/bonusTxt"), "1,000");
+}
+
+}  // namespace
