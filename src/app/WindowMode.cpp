@@ -15,6 +15,8 @@
 #include "platform/sdl/SdlWindowApp.h"
 
 namespace {
+constexpr const char* kWindowTitle = "Video Poker";
+
 // The user's locale for numbers, as the environment names it ("de_DE.UTF-8").
 void UseDeviceLocale() {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
@@ -31,7 +33,7 @@ void UseDeviceLocale() {
 int RunWindow(const CommandLine& line) {
     eng::Log::SetEcho(true);
     UseDeviceLocale();
-    auto window = plat::SdlWindowApp::Open();
+    auto window = plat::SdlWindowApp::Open(kWindowTitle);
     if (!window) return 1;
     const AppConfig config = AppConfig::ForProgram(line.config);
     const auto dataDir = line.dataDir ? line.dataDir : plat::DefaultDataDir();

@@ -86,9 +86,9 @@ private:
 TEST(SdlWindowAppTest, RunsFramesWithInputAndOutputSizeUntilTheWindowCloses) {
     sdltest::ScopedEnv noDisplay("SDL_VIDEODRIVER", "dummy");
     eng::Input::Reset();
-    auto app = plat::SdlWindowApp::Open();
+    auto app = plat::SdlWindowApp::Open("Table Test");
     ASSERT_NE(app, nullptr);
-    EXPECT_STREQ(SDL_GetWindowTitle(app->window()), "Video Poker");
+    EXPECT_STREQ(SDL_GetWindowTitle(app->window()), "Table Test");  // the program names its window
     EXPECT_TRUE(SDL_GetWindowFlags(app->window()) & SDL_WINDOW_RESIZABLE);
     int width = 0, height = 0;
     SDL_GetWindowSize(app->window(), &width, &height);

@@ -18,9 +18,9 @@ WindowSize InitialSize() {
     return FitWindowToDisplay(usable.w, usable.h);
 }
 
-sdl::Window OpenGameWindow() {
+sdl::Window OpenGameWindow(const std::string& title) {
     const WindowSize size = InitialSize();
-    return sdl::Window(SDL_CreateWindow(SdlWindowApp::kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    return sdl::Window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
@@ -46,7 +46,7 @@ bool RendersOnCpu(SDL_Renderer* renderer) {
 
 // Best first: a multisampled GPU renderer, then any with vsync, then any at all.
 // A display that cannot multisample, or only in software, gets plain edges.
-std::pair<sdl::Window, sdl::Renderer> OpenWindowAndRenderer() {
+std::pair<sdl::Window, sdl::Renderer> OpenWindowAndRenderer(const std::string& title) {
     struct Attempt {
         bool multisample;
         Uint32 flags;
@@ -56,7 +56,7 @@ std::pair<sdl::Window, sdl::Renderer> OpenWindowAndRenderer() {
                                      {false, 0}};
     for (const Attempt& attempt : kAttempts) {
         RequestMultisampling(attempt.multisample);
-        sdl::Window window = OpenGameWindow();
+        sdl::Window window = OpenGameWindow(title);
         sdl::Renderer renderer(window ? SDL_CreateRenderer(window.get(), -1, attempt.flags) : nullptr);
         if (renderer && attempt.multisample && RendersOnCpu(renderer.get())) continue;
         if (renderer) return {std::move(window), std::move(renderer)};
@@ -69,13 +69,13 @@ double SecondsNow() {
 }
 }  // namespace
 
-std::unique_ptr<SdlWindowApp> SdlWindowApp::Open() {
+std::unique_ptr<SdlWindowApp> SdlWindowApp::Open(const std::string& title) {
     auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video->open()) {
         eng::Log::Error(std::string("Window: no video: ") + SDL_GetError());
         return nullptr;
     }
-    auto [window, renderer] = OpenWindowAndRenderer();
+    auto [window, renderer] = OpenWindowAndRenderer(title);
     if (!renderer) {
         eng::Log::Error(std::string("Window: cannot open the game's window: ") + SDL_GetError());
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Runtime.h"
 #include "platform/sdl/FramePacer.h"
@@ -11,15 +12,13 @@
 
 namespace plat {
 
-// The game in a window: a resizable, high-DPI aware "Video Poker" window,
-// 720 x 1280 shrunk to fit the display, and the loop that runs a Runtime in it
-// at 60 frames a second.
+// The game in a window: a resizable, high-DPI aware window with the
+// program's title, 720 x 1280 shrunk to fit the display, and the loop that
+// runs a Runtime in it at 60 frames a second.
 class SdlWindowApp {
 public:
-    static constexpr const char* kTitle = "Video Poker";
-
     // Null, with a logged error, when no window can be opened (no display).
-    static std::unique_ptr<SdlWindowApp> Open();
+    static std::unique_ptr<SdlWindowApp> Open(const std::string& title);
     ~SdlWindowApp();
 
     // Each frame: events into eng::Input, the output size, RunFrame, draw,
