@@ -16,7 +16,7 @@ void ReturnOfPerfectPlay(benchmark::State& state) {
     const auto level = static_cast<LevelScene>(state.range(0));
     EvalTable table;
     table.Load(level);
-    const TableRules rules(*table.ctrl, kLevels);
+    const TableRules rules(*table.ctrl, *table.payTable, kLevels);
     for (auto _ : state) {
         const StrategyAnalyzer analyzer(rules);
         benchmark::DoNotOptimize(analyzer.Solve(kTopLevel).returnRate);
@@ -27,7 +27,7 @@ void ReturnOfPerfectPlay(benchmark::State& state) {
 void HoldValuesOfOneHand(benchmark::State& state) {
     EvalTable table;
     table.Load(LevelScene::DEUCES_WILD);
-    const TableRules rules(*table.ctrl, kLevels);
+    const TableRules rules(*table.ctrl, *table.payTable, kLevels);
     const StrategyAnalyzer analyzer(rules);
     const FiveCodes hand{MakeCardCode(CardType::_2, 0), MakeCardCode(CardType::_9, 1), MakeCardCode(CardType::_J, 1),
                          MakeCardCode(CardType::_Q, 2), MakeCardCode(CardType::_5, 3)};

@@ -63,7 +63,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     RulesTable table(PlayMode::NormalPlay);
     table.Open(request.game, request.level, BetLadder::kStartBet);
-    const TableRules rules(table.ctrl(), kTableLevels);
+    const TableRules rules(table.ctrl(), table.payTable(), kTableLevels);
     const StrategyAnalyzer analyzer(rules);
     if (request.hand)
         PrintHolds(out, analyzer.HoldValues(CodesOf(hand), request.level));

@@ -5,21 +5,19 @@
 
 #include "game/cards/WinType.h"
 #include "game/strategy/CardCode.h"
-#include "game/strategy/DealtClasses.h"
 #include "game/strategy/HandLook.h"
+#include "game/strategy/HandRules.h"
 
-class HandRules;
-
-// The pay class of every five-card hand. Hands the machine pays alike at
-// every level share a class, and a class knows the win the machine names for
-// it at each level. The rules are asked once per look a hand can have.
+// The pay class of every five cards, repeated cards included (the extra
+// hands of the multi-hand machine may repeat one). Hands the machine pays
+// alike at every level share a class, and a class knows the win the machine
+// names for it at each level. The rules are asked once per look.
 class FinalHands {
 public:
-    static constexpr int kMaxLevels = 5;
-    using LevelWins = std::array<WinType, kMaxLevels>;
+    static constexpr int kMaxLevels = HandRules::kMaxLevels;
+    using LevelWins = HandRules::LevelWins;
 
-    // Every look of a hand shows among the suit classes of dealt hands.
-    FinalHands(const HandRules& rules, const std::vector<DealtClass>& allLooks);
+    explicit FinalHands(const HandRules& rules);
 
     int ClassCount() const { return static_cast<int>(winsOfClass_.size()); }
     int ClassOf(const FiveCodes& sorted) const { return classOfLook_[static_cast<std::size_t>(look_.KeyOf(sorted))]; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "game/cards/CardType.h"
 #include "game/cards/WinPayMap.h"
 #include "game/cards/WinType.h"
@@ -6,13 +8,17 @@
 
 // What a machine pays, as the analyzer sees it: the table's rows and pays,
 // the wild rank, the bet levels that pay, and the win the machine itself
-// names for five cards at a bet level.
+// names for five cards at each bet level.
 class HandRules {
 public:
+    static constexpr int kMaxLevels = 5;
+    using LevelWins = std::array<WinType, kMaxLevels>;
+
     virtual ~HandRules() = default;
     virtual const WinPayMap& Table() const = 0;
     virtual CardType WildRank() const = 0;
     // Levels 1..LevelCount() are asked; the multi modes pay from level 1 only.
     virtual int LevelCount() const = 0;
-    virtual WinType BestWin(const FiveCodes& hand, int level) const = 0;
+    // Entry k: the win at level k + 1 (NONE past LevelCount()). The cards may repeat.
+    virtual LevelWins BestWins(const FiveCodes& hand) const = 0;
 };

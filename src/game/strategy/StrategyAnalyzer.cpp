@@ -88,7 +88,7 @@ StrategyAnalyzer::StrategyAnalyzer(const HandRules& rules)
     : table_(rules.Table()),
       levels_(std::clamp(rules.LevelCount(), 1, FinalHands::kMaxLevels)),
       dealtClasses_(SuitClasses()),
-      hands_(std::make_unique<FinalHands>(rules, dealtClasses_)),
+      hands_(std::make_unique<FinalHands>(rules)),
       counts_(std::make_unique<SubsetCounts>(*hands_)) {}
 
 StrategyAnalyzer::~StrategyAnalyzer() = default;

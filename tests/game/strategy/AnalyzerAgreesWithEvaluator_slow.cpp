@@ -30,7 +30,7 @@ TEST_P(AnalyzerAgrees, OnEveryHandOfTheDeck) {
     EvalTable table;
     table.Load(GetParam());
     table.ctrl->curBetId = kLevel;
-    const TableRules rules(*table.ctrl, 1);
+    const TableRules rules(*table.ctrl, *table.payTable, 1);
     const StrategyAnalyzer analyzer(rules);
 
     std::vector<CardPtr> deck(kDeckSize);
@@ -55,6 +55,30 @@ TEST_P(AnalyzerAgrees, OnEveryHandOfTheDeck) {
     });
     EXPECT_EQ(hands, 2'598'960);
     EXPECT_EQ(wrong, 0);
+}
+
+// The extra hands of the multi-hand machine draw with replacement and may repeat a card.
+TEST_P(AnalyzerAgrees, OnHandsThatRepeatACard) {
+    EvalTable table;
+    table.Load(GetParam());
+    table.ctrl->curBetId = 1;
+    const TableRules rules(*table.ctrl, *table.payTable, 1);
+    const StrategyAnalyzer analyzer(rules);
+    std::mt19937 random(41);
+    std::uniform_int_distribution<int> anyCard(0, kDeckSize - 1);
+    std::uniform_int_distribution<int> anySuit(0, kSuitCount - 1);
+    for (int round = 0; round < 200'000; ++round) {
+        FiveCodes hand{};
+        std::vector<CardPtr> cards;
+        for (CardCode& code : hand) {
+            // Few ranks and suits, so repeats and flushes come often.
+            code = round % 2 ? static_cast<CardCode>(anyCard(random))
+                             : MakeCardCode(static_cast<CardType>(anyCard(random) % 3 * 4), anySuit(random) % 2);
+            cards.push_back(std::make_shared<const CardData>(RankOf(code), SuitOf(code)));
+        }
+        Win::CheckWinUseCardData(cards);
+        ASSERT_EQ(Win::GetMaxWin(*table.payTable).winType, analyzer.FinalWin(hand, 1)) << round;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, AnalyzerAgrees,

@@ -27,7 +27,7 @@ public:
         table_.payTable->dicWin = rows;
         table_.ctrl->wildType = wild;
         table_.ctrl->del_checkWin = Win::GetDelegateByTable(*table_.payTable);
-        rules_ = std::make_unique<TableRules>(*table_.ctrl, 1);
+        rules_ = std::make_unique<TableRules>(*table_.ctrl, *table_.payTable, 1);
         analyzer_ = std::make_unique<StrategyAnalyzer>(*rules_);
     }
     const StrategyAnalyzer& analyzer() const { return *analyzer_; }
@@ -155,7 +155,7 @@ TEST(StrategyAnalyzer, AskingTheRulesLeavesTheTableAsItWas) {
     table.Load(LevelScene::JACKS_OR_BETTER);
     table.ctrl->curBetId = 3;
     table.Evaluate("Qs Qh 3c 5d 9h");
-    const TableRules rules(*table.ctrl, 5);
+    const TableRules rules(*table.ctrl, *table.payTable, 5);
     const StrategyAnalyzer analyzer(rules);
     EXPECT_EQ(table.ctrl->curBetId, 3);
     ASSERT_EQ(Win::listWins.size(), 1u);
