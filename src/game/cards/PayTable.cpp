@@ -1,5 +1,9 @@
 #include "game/cards/PayTable.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
@@ -8,6 +12,7 @@
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTableCatalogue.h"
+#include "game/cards/TableStrategy.h"
 #include "game/cards/Win.h"
 #include "game/presentation/PanelPop.h"
 
@@ -30,6 +35,13 @@ std::int64_t NextBet(int k) {
     return BetLadder::kRungs[static_cast<std::size_t>(k)];
 }
 
+// "99.54 %"
+std::string Percent(double rate, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f %%", decimals, rate * 100);
+    return text;
+}
+
 bool IsScene(LevelScene level) { return level == LevelScene::StartScene || level == LevelScene::LobbyScene; }
 }  // namespace
 
@@ -49,7 +61,7 @@ bool PayTable::LoadPayTable(LevelScene level) {
 void PayTable::ResetPayTable(LevelScene level) {
     CloseAllwinMask();
     if (IsScene(level)) return;
-    LoadPayTable(level);
+    if (LoadPayTable(level)) level_ = level;
     HideRowsFrom(UpdatePays());
     RecomputeRowLayout();
     if (txtLevelName) txtLevelName->SetText(MachineCtrl::GetLevelNameStr(level));
@@ -92,6 +104,16 @@ void PayTable::SetBetIdBg() {
     const int betId = MachineCtrl::instance ? MachineCtrl::instance->curBetId : 0;
     for (std::size_t i = 0; i < imgBetBgs.size(); ++i)
         if (imgBetBgs[i]) imgBetBgs[i]->gameObject().SetActive(betId == static_cast<int>(i) + 1);
+    ShowReturn();
+}
+
+void PayTable::ShowReturn() {
+    if (!txtReturn) return;
+    const int betId = MachineCtrl::instance ? MachineCtrl::instance->curBetId : 1;
+    const std::optional<double> rate = CurrentMode() == PlayMode::NormalPlay && !IsScene(level_)
+                                           ? TableStrategy::BestPlayReturn(*this, level_, std::clamp(betId, 1, 5))
+                                           : std::nullopt;
+    txtReturn->SetText(rate ? "Return with best play: " + Percent(*rate, 2) : "");
 }
 
 Pay* PayTable::OnCheckWin(const Win& win) {

@@ -28,6 +28,8 @@ public:
     std::vector<eng::Ref<eng::Image>> imgBetBgs;
     // Holds the column markers; only the scene uses it.
     eng::Ref<eng::SceneObject> transBetBgParent;
+    // Under the table: what the game returns to a player who plays it best.
+    eng::Ref<eng::Text> txtReturn;
 
     // Replaces dicWin with a new copy of the game's table (which also sets the
     // wild rank). Levels without a table of their own change nothing and give false.
@@ -36,8 +38,10 @@ public:
     void ResetPayTable(LevelScene level);
     // Fills the rows from dicWin in table order; returns how many it filled.
     int UpdatePays();
-    // Shows the column marker of the current bet level only.
+    // Shows the column marker of the current bet level only, and that level's return.
     void SetBetIdBg();
+    // The return line for the loaded game at the current bet level.
+    void ShowReturn();
     // Finds the row of a paying win, highlighting it in the single-hand machine.
     Pay* OnCheckWin(const Win& win);
     void CloseAllwinMask();
@@ -52,4 +56,5 @@ private:
 
     // The vertical layout that stacks the rows, found at creation.
     eng::Ref<eng::VerticalLayoutGroup> rowLayout_;
+    LevelScene level_ = LevelScene::LoadScene;
 };

@@ -10,6 +10,7 @@
 #include "game/cards/MyExtension.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
+#include "game/machines/HoldHint.h"
 #include "game/machines/MachineParts.h"
 #include "game/progress/GameData.h"
 #include "game/progress/UIChooseBetPanel.h"
@@ -32,11 +33,13 @@ void MachineNormalPlay::FindParts() {
     for (std::size_t i = 0; i < cards.size() && i < found.size(); ++i) cards[i] = found[i];
     FindTableParts();
     txtBetId = machine_parts::CaptionOf(btnNextBetId);
+    holdHint = GetComponent<HoldHint>();
 }
 
 std::vector<MyCard*> MachineNormalPlay::CardsInPlay() const { return machine_parts::CardsOf(cards); }
 
 void MachineNormalPlay::ResetTable(LevelScene level) {
+    if (holdHint) holdHint->Clear();
     ShowAllCards(false);
     for (MyCard* card : CardsInPlay()) card->OnMachineInit();
     if (payTable) payTable->ResetPayTable(level);
@@ -47,6 +50,16 @@ void MachineNormalPlay::BindButtons() {
     machine_parts::Bind(btnChooseBet, &MachineCtrl::OnBtnChooseBet);
     machine_parts::Bind(btnMaxBetId, &MachineCtrl::OnBtnMaxBetId);
     machine_parts::Bind(btnDeal, &MachineCtrl::OnBtnDeal);
+}
+
+// A draw press settles the hold first: the hint hears which cards were kept.
+void MachineNormalPlay::ClearForPress() {
+    TableMachine::ClearForPress();
+    if (!holdHint) return;
+    if (Ctrl().dealState == DealState::WaitDraw)
+        holdHint->OnDraw();
+    else
+        holdHint->Clear();
 }
 
 void MachineNormalPlay::CheckToDeal() {
@@ -73,6 +86,7 @@ eng::Routine MachineNormalPlay::DealAnim() {
 void MachineNormalPlay::DealOver() {
     if (const std::string name = ShowDealtWin(); !name.empty()) SetText(txtStateTip, name);
     Ctrl().dealState = DealState::WaitDraw;
+    if (holdHint) holdHint->OnHandDealt(CardsInPlay());
 }
 
 eng::Routine MachineNormalPlay::DrawAnim() {

@@ -11,6 +11,7 @@ namespace eng {
 class Button;
 class Text;
 }  // namespace eng
+class HoldHint;
 class MyCard;
 class Win;
 
@@ -25,6 +26,7 @@ public:
     eng::Ref<eng::Button> btnNextBetId;
     eng::Ref<eng::Button> btnMaxBetId;
     eng::Ref<eng::Text> txtBetId;  // inside btnNextBetId
+    eng::Ref<HoldHint> holdHint;   // on the machine's object, when the scene has one
 
     MachineNormalPlay() : TableMachine(PlayMode::NormalPlay) {}
 
@@ -47,6 +49,7 @@ protected:
     void ResetTable(LevelScene level) override;
     std::vector<eng::Button*> Controls() const override;
     void BindButtons() override;
+    void ClearForPress() override;
 
 private:
     void FindParts();

@@ -18,7 +18,9 @@ constexpr const char* kNotifiKey = "isNotifiOn";
 constexpr int kOn = 1;
 constexpr int kOff = -1;
 
-bool ReadSwitch(const char* key) { return eng::SettingsReader::OneOf(key, kOn, {kOn, kOff}) == kOn; }
+bool ReadSwitch(const char* key, int unset = kOn) {
+    return eng::SettingsReader::OneOf(key, unset, {kOn, kOff}) == kOn;
+}
 void StoreSwitch(const char* key, bool isOn) { eng::Settings::Store().SetInt(key, isOn ? kOn : kOff); }
 }  // namespace
 
@@ -37,7 +39,9 @@ void UISettingPanel::InitSetting() {
     isMusicOn = ReadSwitch(kMusicKey);
     isSoundOn = ReadSwitch(kSoundKey);
     isNotifiOn = ReadSwitch(kNotifiKey);
+    isTrainerOn = IsTrainerOn();
     ShowToggle(btnNotifi, isNotifiOn);
+    ShowToggle(btnTrainer, isTrainerOn);
     SetMusic(isMusicOn);
     SetSound(isSoundOn);
 }
@@ -56,6 +60,15 @@ void UISettingPanel::SetSound(bool isTrue) {
     StoreSwitch(kSoundKey, isTrue);
 }
 
+bool UISettingPanel::IsTrainerOn() { return ReadSwitch(kTrainerKey, kOff); }
+
+void UISettingPanel::SetTrainer(bool isTrue) {
+    isTrainerOn = isTrue;
+    ShowToggle(btnTrainer, isTrue);
+    StoreSwitch(kTrainerKey, isTrue);
+}
+
+void UISettingPanel::OnBtnTrainer() { SetTrainer(!isTrainerOn); }
 void UISettingPanel::OnBtnMusic() { SetMusic(!isMusicOn); }
 void UISettingPanel::OnBtnSound() { SetSound(!isSoundOn); }
 

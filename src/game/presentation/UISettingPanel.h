@@ -6,24 +6,33 @@
 
 // The player's switches for music and sound effects: applied by muting the
 // two players and kept in the settings store. The notification switch is
-// only shown as stored.
+// only shown as stored. The trainer switch turns on the single-hand table's
+// tip after a draw with a worse hold than the best.
 class UISettingPanel : public eng::Component {
 public:
     eng::Ref<eng::Button> btnMusic;
     eng::Ref<eng::Button> btnSound;
     eng::Ref<eng::Button> btnNotifi;
+    eng::Ref<eng::Button> btnTrainer;
     bool isMusicOn = true;
     bool isSoundOn = true;
     bool isNotifiOn = true;
+    bool isTrainerOn = false;
     eng::SpritePtr sprToggleOn;
     eng::SpritePtr sprToggleOff;
     static eng::Ref<UISettingPanel> instance;
+    static constexpr const char* kTrainerKey = "trainer";
+
+    // As stored; off unless switched on.
+    static bool IsTrainerOn();
 
     void InitSetting();
     void SetMusic(bool isTrue);
     void SetSound(bool isTrue);
     void OnBtnMusic();
     void OnBtnSound();
+    void SetTrainer(bool isTrue);
+    void OnBtnTrainer();
     void ShowPanel(bool isTrue);
     void ClosePanel();
 

@@ -26,6 +26,8 @@ constexpr float kTextShare = 0.72f;  // of a row's height
 constexpr float kDividerWidth = 2;
 constexpr eng::Color kLitColumn = palette::kBackRed;
 constexpr eng::Color kDivider = palette::kRoyal;
+constexpr float kReturnLineHeight = 30;
+constexpr float kPanelReturnLift = 40;
 constexpr eng::Color kRowFrame = eng::Color::Rgb255(255, 255, 255, 70);
 
 // The grid under the title: the rows' area and its columns, in the table's
@@ -113,6 +115,13 @@ void BuildRows(eng::SceneObject& root, const Grid& grid) {
     layout.SetChildAlignment(eng::TextAnchor::MiddleCenter);
     for (int i = 0; i < kRowCount; ++i) BuildRow(rows, i, grid);
 }
+// On the table the line sits just under the frame; in a panel, inside its foot.
+eng::Text& BuildReturnLine(eng::SceneObject& root, Vec2 tableSize, PayTableLook look) {
+    const bool panel = look == PayTableLook::Panel;
+    const float y = panel ? -tableSize.y / 2 + kPanelReturnLift : -tableSize.y / 2 - kReturnLineHeight / 2 - 4;
+    return eng::ui::NewText(root, "txtReturn", "", {.at = {0, y}, .size = {tableSize.x - 40, kReturnLineHeight}},
+                            {.size = kReturnLineHeight * 0.8f, .color = palette::kGoldLight, .alignment = eng::TextAnchor::MiddleCenter});
+}
 }  // namespace
 
 PayTable& BuildPayTable(eng::SceneObject& parent, eng::ui::Place place, PayTableLook look) {
@@ -130,6 +139,7 @@ PayTable& BuildPayTable(eng::SceneObject& parent, eng::ui::Place place, PayTable
     table.txtLevelName = title;
     table.transBetBgParent = markers;
     for (const auto& marker : markers.children()) table.imgBetBgs.emplace_back(marker->GetComponent<eng::Image>());
+    table.txtReturn = BuildReturnLine(root, place.size, look);
     if (panel)
         panel_parts::NewCloseButton(root, [ref = eng::Ref<PayTable>(table)] {
             if (ref) ref->ClosePanel();

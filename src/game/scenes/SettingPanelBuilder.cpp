@@ -17,9 +17,10 @@ namespace {
 namespace palette = art::palette;
 using eng::Vec2;
 
-constexpr Vec2 kPanelSize{560, 620};
+constexpr Vec2 kPanelSize{560, 730};
 constexpr float kTitleHeight = 80;
-constexpr float kFirstRowY = 140;
+constexpr float kFirstRowY = 195;
+constexpr int kSwitchRows = 4;
 constexpr float kRowPitch = 110;
 constexpr Vec2 kSwitchSize{150, 64};
 constexpr float kLabelWidth = 280;
@@ -52,7 +53,9 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
     // Shown as stored; this game neither changes nor uses it.
     panel.btnNotifi = BuildSwitch(body, {"txtNotifi", "NOTIFICATION", "btnNotifi"}, 2);
     panel.btnNotifi->SetInteractable(false);
-    eng::Button& rate = eng::ui::NewButton(body, "btnRate", {.at = {0, kFirstRowY - 3 * kRowPitch - 10}, .size = {300, 84}},
+    panel.btnTrainer = BuildSwitch(body, {"txtTrainer", "TRAINER", "btnTrainer"}, 3);
+    panel.btnTrainer->onClick.Add(panel, [owner = &panel] { owner->OnBtnTrainer(); });
+    eng::Button& rate = eng::ui::NewButton(body, "btnRate", {.at = {0, kFirstRowY - kSwitchRows * kRowPitch - 10}, .size = {300, 84}},
                                            SpriteOrColour(art::names::kButtonGold, palette::kGold), "RATE US",
                                            {.size = 34, .style = eng::FontStyle::Bold});
     rate.onClick.Add(panel, [owner = &panel] {

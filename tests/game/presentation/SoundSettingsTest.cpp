@@ -35,6 +35,7 @@ protected:
         panel.btnMusic = &MakeSwitch(root, "btnMusic");
         panel.btnSound = &MakeSwitch(root, "btnSound");
         panel.btnNotifi = &MakeSwitch(root, "btnNotifi");
+        panel.btnTrainer = &MakeSwitch(root, "btnTrainer");
         this->Frames(1);
         return panel;
     }
@@ -101,6 +102,21 @@ TEST_F(SoundSettingsTest, WithSoundOffClipsPlayNothingEvenWithADelay) {
     EXPECT_TRUE(audio.device->clips.empty());
     EXPECT_EQ(store->GetInt("isSoundOn", 0), -1);
     EXPECT_EQ(Picture(panel.btnSound), off);
+}
+
+TEST_F(SoundSettingsTest, TrainerStartsOffAndItsSwitchIsStoredAsPressed) {
+    UISettingPanel& panel = OpenPanel();
+    EXPECT_FALSE(UISettingPanel::IsTrainerOn());
+    EXPECT_FALSE(store->HasKey("trainer")) << "nothing is written until the player switches it";
+    EXPECT_EQ(Picture(panel.btnTrainer), off);
+    panel.OnBtnTrainer();
+    EXPECT_TRUE(UISettingPanel::IsTrainerOn());
+    EXPECT_EQ(store->GetInt("trainer", 0), 1);
+    EXPECT_EQ(Picture(panel.btnTrainer), on);
+    panel.OnBtnTrainer();
+    EXPECT_EQ(store->GetInt("trainer", 0), -1);
+    store->SetInt("trainer", 7);
+    EXPECT_FALSE(UISettingPanel::IsTrainerOn()) << "only 1 counts as on";
 }
 
 struct StoredSwitch {
