@@ -60,8 +60,11 @@ void UITimeCollect::OnEnable() {
     if (AfterStart) StartCoroutine(CountDown());
 }
 
+// The deadline is checked on every tick as well as at set-up, so a clock set back while the lobby is open
+// restarts the wait at once instead of leaving one longer than its step.
 eng::Routine UITimeCollect::CountDown() {
     for (;;) {
+        InitCollect();
         UpdateTimeTxt();
         co_await eng::WaitSeconds(kTickSeconds);
     }
