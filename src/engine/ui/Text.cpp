@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/SceneObject.h"
@@ -79,6 +80,28 @@ void Text::DrawQuads(UiMeshWriter& out, Vec2 topLeft, Color color) const {
     }
 }
 
+void Text::SetPlate(Color color, Vec2 padding) {
+    plateColor_ = color;
+    platePadding_ = padding;
+}
+
+void Text::DrawPlate(UiMeshWriter& out, Vec2 topLeft, float alpha) const {
+    if (plateColor_.a <= 0 || layout_.quads.empty()) return;
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Vec2 low{kFar, kFar}, high{-kFar, -kFar};
+    Vec2 corners[4], uvs[4];
+    for (const GlyphQuad& q : layout_.quads) {
+        q.Corners(topLeft, YAxis::Up, corners, uvs);
+        for (const Vec2& c : corners) {
+            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+        }
+    }
+    const Rect plate{low.x - platePadding_.x, low.y - platePadding_.y, high.x - low.x + 2 * platePadding_.x,
+                     high.y - low.y + 2 * platePadding_.y};
+    out.Quad(kNoTexture, plate, {0, 0}, {0, 0}, {plateColor_.r, plateColor_.g, plateColor_.b, plateColor_.a * alpha});
+}
+
 void Text::Populate(UiMeshWriter& out, const Rect& rect) {
     if (text_.empty()) return;
     const Vec2 box{rect.width, rect.height};
@@ -88,6 +111,7 @@ void Text::Populate(UiMeshWriter& out, const Rect& rect) {
     const Color color = drawColor();
     const Color behind{effect_.color.r, effect_.color.g, effect_.color.b, effect_.color.a * color.a};
     const Vec2 d = effect_.distance;
+    DrawPlate(out, topLeft, color.a);
     switch (effect_.kind) {
         case Effect::Kind::None: break;
         case Effect::Kind::Shadow: DrawQuads(out, topLeft + d, behind); break;

@@ -45,6 +45,12 @@ public:
     void SetOutline(Color color, float width = 2);
     void ClearEffect() { effect_ = {}; }
 
+    // A plain plate drawn behind the letters, hugging them with `padding` to
+    // spare on each side: a label that reads over a busy picture. A clear
+    // colour draws none.
+    Color plateColor() const { return plateColor_; }
+    void SetPlate(Color color, Vec2 padding = {4, 2});
+
     Font& font() const { return Fonts::Get(fontStyle_); }
     // The size the text takes: unbounded, or wrapped at the rect's width when wrapping.
     Vec2 PreferredSize() const override;
@@ -56,12 +62,15 @@ private:
     TextStyle StyleFor(float pixelsPerUnit) const;
     void LayOut(Vec2 box, float pixelsPerUnit);
     void DrawQuads(UiMeshWriter& out, Vec2 topLeft, Color color) const;
+    void DrawPlate(UiMeshWriter& out, Vec2 topLeft, float alpha) const;
 
     std::string text_;
     FontStyle fontStyle_ = FontStyle::Regular;
     TextStyle style_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     Effect effect_;
+    Color plateColor_ = Color::Clear();
+    Vec2 platePadding_;
 
     TextLayoutResult layout_;
     bool layoutValid_ = false;

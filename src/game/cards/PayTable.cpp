@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
@@ -49,6 +50,9 @@ void PayTable::Awake() {
     pays.clear();
     for (Pay* row : gameObject().GetComponentsInChildren<Pay>(true)) pays.emplace_back(row);
     rowLayout_ = gameObject().GetComponentInChildren<eng::VerticalLayoutGroup>(true);
+    if (pays.empty() || !pays.front() || !pays.front()->txtName || !pays.front()->txtBet1) return;
+    nameSize_ = pays.front()->txtName->fontSize();
+    amountSize_ = pays.front()->txtBet1->fontSize();
 }
 
 bool PayTable::LoadPayTable(LevelScene level) {
@@ -86,7 +90,21 @@ int PayTable::UpdatePays() {
         for (int k = 1; k <= kNextBets; ++k) e[static_cast<std::size_t>(k)] = c * NextBet(k);
         row->SetPay(type, c * ChooseBet(), e[1], e[2], e[3], e[4]);
     }
+    FitRowType(i);
     return i;
+}
+
+void PayTable::FitRowType(int filled) {
+    if (nameSize_ <= 0) return;
+    std::vector<eng::Text*> names, amounts;
+    for (int i = 0; i < filled; ++i) {
+        const Pay* row = pays[static_cast<std::size_t>(i)].get();
+        if (!row) continue;
+        names.push_back(row->txtName.get());
+        for (eng::Text* amount : row->BetTexts()) amounts.push_back(amount);
+    }
+    eng::FitTogether(names, nameSize_);
+    eng::FitTogether(amounts, amountSize_);
 }
 
 void PayTable::HideRowsFrom(int first) {

@@ -36,7 +36,8 @@ public:
     bool LoadPayTable(LevelScene level);
     // Loads the game, shows its rows only, its title and the current bet level's column.
     void ResetPayTable(LevelScene level);
-    // Fills the rows from dicWin in table order; returns how many it filled.
+    // Fills the rows from dicWin in table order, all names in one type size and
+    // all amounts in another; returns how many rows it filled.
     int UpdatePays();
     // Shows the column marker of the current bet level only, and that level's return.
     void SetBetIdBg();
@@ -52,9 +53,12 @@ public:
 
 private:
     void HideRowsFrom(int first);
+    void FitRowType(int filled);
     void RecomputeRowLayout();
 
     // The vertical layout that stacks the rows, found at creation.
     eng::Ref<eng::VerticalLayoutGroup> rowLayout_;
     LevelScene level_ = LevelScene::LoadScene;
+    // The type sizes the scene gave the names and amounts: the most a fit may use.
+    float nameSize_ = 0, amountSize_ = 0;
 };

@@ -7,6 +7,11 @@
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/Win.h"
 
+namespace {
+// Perceived brightness, as a screen shows it.
+bool IsLight(eng::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.6f; }
+}  // namespace
+
 void ExtraCardsGroup::ResetGroup() {
     if (objCardsMask) objCardsMask->SetActive(false);
     if (imgWin) imgWin->gameObject().SetActive(false);
@@ -21,6 +26,9 @@ void ExtraCardsGroup::GroupWin(const Win& win) {
         StopNameAnimations();
         eng::SceneObject& name = txtWin->gameObject();
         txtWin->SetText(MachineCtrl::GetPayStr(win.winType));
+        // The name sits on a label of the win's colour, in the letter colour that reads best on it.
+        txtWin->SetPlate(win.winColor, kLabelPadding);
+        txtWin->SetColor(IsLight(win.winColor) ? kDarkLetters : kLightLetters);
         eng::tween::Scale(name, 1.0f, kNamePopSeconds)->SetEase(eng::Ease::OutBack);
         eng::tween::Scale(name, 0.0f, kNameShrinkSeconds)
             ->SetDelay(kNameShownSeconds)

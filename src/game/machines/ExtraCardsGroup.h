@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -17,6 +18,9 @@ public:
     static constexpr float kNamePopSeconds = 0.5f;
     static constexpr float kNameShownSeconds = 1.5f;
     static constexpr float kNameShrinkSeconds = 0.3f;
+    static constexpr eng::Vec2 kLabelPadding{4, 3};
+    static constexpr eng::Color kDarkLetters = eng::Color::Rgb255(24, 16, 8);
+    static constexpr eng::Color kLightLetters = eng::Color::White();
 
     eng::Ref<eng::SceneObject> objCardsMask;
     eng::Ref<eng::Image> imgWin;

@@ -44,6 +44,9 @@ struct SmallCardPart {
     Vec2 at;
     Vec2 size;  // shares of the card's width and height
 };
+// The win's name over the hand: at least 16 units tall at the reference size.
+constexpr Vec2 kWinName{kCell.x - 2, kCell.y};
+constexpr float kWinNameSize = 16;
 constexpr SmallCardPart kSmallRank{{-0.2f, 0.27f}, {0.62f, 0.4f}};
 constexpr SmallCardPart kSmallMiniSuit{{0.3f, 0.3f}, {0.34f, 0.24f}};
 constexpr SmallCardPart kSmallLargeSuit{{0, -0.2f}, {0.62f, 0.44f}};
@@ -103,8 +106,10 @@ void BuildExtraHand(eng::SceneObject& grid, int k) {
     frame.objCardsMask =
         eng::ui::NewImage(holder, "objCardsMask", {.size = kCell}, {.color = eng::Color{0, 0, 0, 0.55f}, .raycastTarget = false})
             .gameObject();
-    eng::Text& name = eng::ui::NewText(holder, "txtWin", "", {.size = {kCell.x, 22}}, Bold(16, palette::kWhite));
-    name.SetOutline(palette::kBlack, 1.5f);
+    // Long names take two lines rather than a smaller size.
+    eng::Text& name = eng::ui::NewText(holder, "txtWin", "", {.size = kWinName},
+                                       {.size = kWinNameSize, .style = eng::FontStyle::Bold, .wrap = true});
+    name.SetLineSpacing(0.9f);
     frame.txtWin = name;
     frame.ResetGroup();
 }

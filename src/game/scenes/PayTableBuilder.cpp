@@ -21,8 +21,9 @@ using eng::Vec2;
 
 constexpr int kRowCount = 13;
 constexpr int kBetLevels = 5;
-constexpr float kNameShare = 0.36f;
-constexpr float kTextShare = 0.72f;  // of a row's height
+constexpr float kNameShare = 0.38f;
+constexpr float kTextShare = 0.72f;       // of a row's height
+constexpr float kTextInset = 7;  // keeps every text clear of the column lines on both sides
 constexpr float kDividerWidth = 2;
 constexpr eng::Color kLitColumn = palette::kBackRed;
 constexpr eng::Color kDivider = palette::kRoyal;
@@ -98,15 +99,15 @@ void BuildRow(eng::SceneObject& rows, int index, const Grid& grid) {
         .gameObject()
         .SetActive(false);
     Pay& pay = row.AddComponent<Pay>();
-    const float inset = h * 0.3f;
-    pay.txtName = NewRowText(row, "txtName", grid.Left() + grid.nameWidth / 2 + inset / 2, grid.nameWidth - inset, h,
+    constexpr float inset = kTextInset;
+    pay.txtName = NewRowText(row, "txtName", grid.Left() + grid.nameWidth / 2, grid.nameWidth - 2 * inset, h,
                              eng::TextAnchor::MiddleLeft);
     std::array<eng::Ref<eng::Text>*, kBetLevels> amounts{&pay.txtBet1, &pay.txtBet2, &pay.txtBet3, &pay.txtBet4,
                                                          &pay.txtBet5};
     for (int k = 0; k < kBetLevels; ++k)
         *amounts[static_cast<std::size_t>(k)] =
-            NewRowText(row, "txtBet" + std::to_string(k + 1), grid.ColumnCentre(k) - inset / 2,
-                       grid.columnWidth - inset, h, eng::TextAnchor::MiddleRight);
+            NewRowText(row, "txtBet" + std::to_string(k + 1), grid.ColumnCentre(k), grid.columnWidth - 2 * inset, h,
+                       eng::TextAnchor::MiddleRight);
 }
 
 void BuildRows(eng::SceneObject& root, const Grid& grid) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/Pay.h"
@@ -124,6 +127,34 @@ TEST_F(PayTableViewTest, MultiModesShowCoinsAtTheBetAndTheNextFourRungs) {
     panel->chooseBet = 100'000'000;
     table->UpdatePays();
     EXPECT_EQ(Reads(0), "ROYAL FLUSH|80B|80B|80B|80B|80B");
+}
+
+TEST_F(PayTableViewTest, NamesShareOneTypeSizeAndAmountsAnotherAtTheLargestThatFits) {
+    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    auto sizes = [this](auto textOf) {
+        std::set<float> found;
+        for (int i = 0; i < ShownRows(); ++i) found.insert(textOf(row(i))->fontSize());
+        return found;
+    };
+    auto name = [](const Pay& pay) { return pay.txtName.get(); };
+    auto amount = [](const Pay& pay) { return pay.txtBet5.get(); };
+    auto fits = [](const eng::Text& text) {
+        const eng::Vec2 used = eng::MeasureText(text.font(), text.text(), {.size = text.fontSize()}, {1e9f, 1e9f}).size;
+        return used.x <= text.gameObject().rectSize().x;
+    };
+
+    table->ResetPayTable(L::JACKS_OR_BETTER);
+    const float shortNames = *sizes(name).begin();
+    table->ResetPayTable(L::DOUBLE_DOUBLE_BONUS);  // "4 2s,3s,4s, W/ ACE,2,3,4" is the longest of all
+    ASSERT_EQ(sizes(name).size(), 1u);
+    ASSERT_EQ(sizes(amount).size(), 1u);
+    EXPECT_LT(*sizes(name).begin(), shortNames);
+    for (int i = 0; i < ShownRows(); ++i) {
+        EXPECT_TRUE(fits(*row(i).txtName)) << row(i).txtName->text();
+        for (const eng::Text* text : row(i).BetTexts()) EXPECT_TRUE(fits(*text)) << text->text();
+    }
+    table->ResetPayTable(L::JACKS_OR_BETTER);
+    EXPECT_EQ(*sizes(name).begin(), shortNames) << "short names grow back after a game of long ones";
 }
 
 TEST_F(PayTableViewTest, EachLoadStartsFromAFreshTableWhateverTheViewWroteIntoTheLastOne) {

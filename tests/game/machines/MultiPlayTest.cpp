@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
 #include "engine/services/Log.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -326,6 +328,39 @@ TEST_F(MultiPlayRound, WinNameOfAnEarlierRoundDoesNotClearTheNextOne) {
     RunSeconds(1);  // past the first name's 1.5 s
     EXPECT_EQ(frame.txtWin->text(), "FLUSH");
     EXPECT_NEAR(frame.txtWin->gameObject().localScale().x, 1, 1e-4);
+}
+
+TEST_F(MultiPlayRound, AWinNameReadsOnALabelOfTheWinsColour) {
+    ExtraCardsGroup& frame = Frame(0);
+    struct Case {
+        eng::Color winColor;
+        eng::Color letters;
+    };
+    for (const Case& c : {Case{MyColor::yellow, ExtraCardsGroup::kDarkLetters},
+                          Case{MyColor::extraGroupColor[2], ExtraCardsGroup::kLightLetters}}) {
+        Win win;
+        win.winType = WinType::FULL_HOUSE;
+        win.winColor = c.winColor;
+        frame.GroupWin(win);
+        EXPECT_EQ(frame.txtWin->plateColor(), c.winColor);
+        EXPECT_EQ(frame.txtWin->color(), c.letters);
+    }
+}
+
+TEST_F(MultiPlayRound, EveryWinNameFitsItsLabelInTypeOfAtLeastSixteen) {
+    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    const eng::Text& label = *Frame(0).txtWin;
+    EXPECT_GE(label.fontSize(), 16);
+    EXPECT_FALSE(label.bestFit()) << "a long name must not shrink below the size";
+    const eng::Vec2 box = label.gameObject().rectSize();
+    const eng::TextStyle style{.size = label.fontSize(), .wrap = true, .lineSpacing = label.lineSpacing()};
+    for (std::string_view enumerator : EnumNameTable<WinType>::names) {
+        if (enumerator == "NONE") continue;
+        const std::string name = MachineCtrl::GetPayStr(*EnumFromName<WinType>(enumerator));
+        const eng::TextMetrics used = eng::MeasureText(label.font(), name, style, {box.x, 1e9f});
+        EXPECT_LE(used.size.x, box.x) << name;
+        EXPECT_LE(used.size.y, box.y) << name;
+    }
 }
 
 }  // namespace
