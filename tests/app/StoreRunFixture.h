@@ -36,6 +36,7 @@ protected:
         driver.reset();
         commands.reset();
         game.reset();
+        clock.Set(plat::SimulatedClock::DefaultStart());
         eng::Input::Reset();
         eng::Log::Drain();
     }

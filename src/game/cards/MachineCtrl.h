@@ -81,7 +81,8 @@ public:
     static constexpr float kLogoFadeSeconds = 0.5f;
     static constexpr float kLogoShowSeconds = 1.5f;
     static constexpr int kBigWinFactor = 5;
-    static constexpr const char* kNoCoinsTip = "NOT ENOUGH COINS";
+    // After a big win a draw from 0-99 of at least this offers a rewarded video (69 chances in 100).
+    static constexpr int kRewardVideoFrom = 31;
 
     // Opens a game in a mode: multiplier 1, Idle, the mode's machine shown
     // and reset, the rule chain built for its pay table.

@@ -4,6 +4,7 @@
 #include "engine/anim/Tweening.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/services/Random.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cards/BetLadder.h"
@@ -20,6 +21,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
+#include "game/store/ADManager.h"
 
 eng::Ref<MachineCtrl> MachineCtrl::instance;
 
@@ -163,17 +165,13 @@ void MachineCtrl::CheckBigWin(const Win& win, std::int64_t referCoins) {
         const std::string name = win.winType == WinType::NONE ? std::string() : GetPayStr(win.winType);
         tip->ShowWinPanelWithString(true, win.winCoins, name);
     }
+    if (eng::Random::Range(0, 100) >= kRewardVideoFrom && ADManager::instance) ADManager::instance->ShowRewardVideo();
 }
 
 void MachineCtrl::OpenCoinPanel() {
     const UILobby* lobby = UILobby::instance.get();
     LobbyPanel* panel = lobby ? (lobby->ISChristmas ? lobby->ChristmasPromotionPanel : lobby->shopPanel).get() : nullptr;
-    if (panel) {
-        panel->ShowPanel(true);
-        return;
-    }
-    // Without a store in the scene the player still learns why nothing was dealt.
-    if (TipPanel* tip = TipPanel::Find()) tip->ShowMiniTipPanelWithString(kNoCoinsTip);
+    if (panel) panel->ShowPanel(true);
 }
 
 void MachineCtrl::OnBtnDeal() {

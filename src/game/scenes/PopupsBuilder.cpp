@@ -10,11 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/bonuses/PopupPurchase.h"
 #include "game/bonuses/PopupsControl.h"
 #include "game/bonuses/TimeView.h"
 #include "game/scenes/BonusParts.h"
 #include "game/scenes/PanelParts.h"
+#include "game/store/IAPManager.h"
+#include "game/store/ProductId.h"
 
 namespace {
 namespace names = art::names;
@@ -29,23 +30,22 @@ struct Offer {
     const char* object;
     const char* title;
     const char* text;
-    std::int64_t coins;
-    const char* productId;
+    ProductId pack;
 };
 
 constexpr std::array<Offer, kKindofPopupsCount> kOffers{{
     {KindofPopups::Super, "GO_Super", "SUPER DEAL", "Only in the first week of the month, Wednesday to Friday!",
-     3'600'000, "kp_coin4"},
-    {KindofPopups::Special, "GO_Special", "SPECIAL OFFER", "A Wednesday and Friday treat, until midnight.", 420'000,
-     "kp_coin2"},
+     ProductId::kp_coin4},
+    {KindofPopups::Special, "GO_Special", "SPECIAL OFFER", "A Wednesday and Friday treat, until midnight.",
+     ProductId::kp_coin2},
     {KindofPopups::Limited, "GO_Limited", "LIMITED OFFER", "Thursdays only: our biggest pack, gone at midnight!",
-     45'000'000, "kp_coin6"},
+     ProductId::kp_coin6},
     {KindofPopups::Welcome, "GO_Welcome", "WELCOME PACK", "A warm welcome to the tables: start with a full stack!",
-     150'000, "kp_coin1"},
-    {KindofPopups::HotWeekend, "GO_HotWeekend", "HOT WEEKEND", "All weekend long, Friday to Sunday.", 15'000'000,
-     "kp_coin5"},
+     ProductId::kp_coin1},
+    {KindofPopups::HotWeekend, "GO_HotWeekend", "HOT WEEKEND", "All weekend long, Friday to Sunday.",
+     ProductId::kp_coin5},
     {KindofPopups::HappyHour, "GO_HappyHour", "HAPPY HOUR", "Wednesday and Thursday afternoons, until midnight.",
-     1'050'000, "kp_coin3"},
+     ProductId::kp_coin3},
 }};
 
 void BuildCountdown(eng::SceneObject& body, KindofPopups kind) {
@@ -61,14 +61,16 @@ eng::SceneObject& BuildPopup(eng::SceneObject& root, const Offer& offer) {
     panel_parts::NewTitle(body, "txtPopTitle", offer.title, 96);
     eng::ui::NewImage(body, "imgOffer", {.at = {0, 170}, .size = {170, 170}}, Picture(names::kDeals, palette::kGold));
     eng::ui::NewImage(body, "imgCoin", {.at = {-170, 40}, .size = {64, 64}}, Picture(names::kCoin, palette::kGold));
-    eng::Text& coins = eng::ui::NewText(body, "txtCoins", eng::NumberFormat::N0(offer.coins),
+    eng::Text& coins = eng::ui::NewText(body, "txtCoins", eng::NumberFormat::N0(PackOf(offer.pack)->coins),
                                         {.at = {30, 40}, .size = {320, 76}}, Bold(64, palette::kGold));
     coins.SetOutline(palette::kGoldDark, 3);
     eng::ui::NewText(body, "txtOffer", offer.text, {.at = {0, -54}, .size = {520, 80}},
                      {.size = 26, .color = palette::kWhite, .wrap = true});
     if (offer.kind != KindofPopups::Welcome) BuildCountdown(body, offer.kind);
     bonus_parts::NewGlossyButton(body, "btnBuy", {.at = {0, -282}, .size = {320, 100}}, names::kButtonGold,
-                                 palette::kGold, "BUY NOW", [product = offer.productId] { PopupPurchase::Buy(product); });
+                                 palette::kGold, "BUY NOW", [pack = offer.pack] {
+                                     if (IAPManager::instance) IAPManager::instance->BuyProducts(pack);
+                                 });
     panel_parts::NewCloseButton(body, [kind = offer.kind] {
         if (PopupsControl* popups = PopupsControl::Instance()) popups->ClosePop(kind);
     });

@@ -3,6 +3,8 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/StateReport.h"
+#include "engine/Runtime.h"
+#include "game/bonuses/PopupsControl.h"
 #include "game/presentation/AnimTool.h"
 #include "game/progress/GameData.h"
 #include "game/store/StoreConfig.h"
@@ -103,6 +105,12 @@ void IAPManager::Rewards(ProductId id) {
         if (AnimTool* anim = AnimTool::instance.get())
             anim->CoinCollect(kFlightStart, {}, pack->flightCoins, {}, kFlightScatter);
     }
+    ClosePopups();
+}
+
+void IAPManager::ClosePopups() {
+    PopupsControl* control = eng::Runtime::current().scenes().FindObjectOfType<PopupsControl>();
+    if (control && control->gameObject().name() == PopupsControl::kObjectName) control->CloseAllPop();
 }
 
 bool IAPManager::IsGoogleIAP() const { return eng::Purchases::Service().appStore() == eng::AppStore::GooglePlay; }

@@ -54,6 +54,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Every promotion popup, through the controller on the active object "Popup"; none, none closed.
+    static void ClosePopups();
     // The application identifier, or empty (with a logged error) when it is no package name.
     static std::string CheckedAppId();
 

@@ -56,7 +56,6 @@ TEST_F(NormalPlayRound, CoinsExactlyEqualToTheCostDealAndOneLessDoesNot) {
     EXPECT_EQ(ctrl->dealState, DealState::Idle);
     EXPECT_EQ(data->TotalCoins(), 99);
     EXPECT_EQ(data->PlayerExp(), 0);
-    EXPECT_TRUE(Object("miniTipPanel").activeSelf());
     EXPECT_EQ(Hand(), "-- -- -- -- --");
 
     data->TotalCoins(100);

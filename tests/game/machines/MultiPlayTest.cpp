@@ -122,7 +122,6 @@ TEST_F(MultiPlayRound, CoinsExactlyEqualToTheCostDealAndOneLessDoesNot) {
     EXPECT_EQ(ctrl->dealState, DealState::Idle);
     EXPECT_EQ(data->TotalCoins(), 25 * kRoundCost - 1);
     EXPECT_EQ(data->PlayerExp(), 0);
-    EXPECT_TRUE(Object("miniTipPanel").activeSelf());
 
     data->TotalCoins(25 * kRoundCost);
     ctrl->OnBtnDeal();

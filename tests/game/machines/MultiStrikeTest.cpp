@@ -42,7 +42,6 @@ TEST_F(MultiStrikeRound, RoundCostsFourBetsTakenAtTheFirstDeal) {
     ctrl->OnBtnDeal();
     EXPECT_EQ(ctrl->dealState, DealState::Idle);
     EXPECT_EQ(data->TotalCoins(), 4 * kRoundCost - 1);
-    EXPECT_TRUE(Object("miniTipPanel").activeSelf());
 
     data->TotalCoins(4 * kRoundCost);
     ForceJacks();
