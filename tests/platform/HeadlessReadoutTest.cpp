@@ -68,6 +68,31 @@ TEST_F(HeadlessReadout, PrintShowsTheFieldsThatApply) {
               "/Canvas/Plain active=1\n");
 }
 
+TEST_F(HeadlessReadout, TreeListsTheObjectsBelowAPathOrEveryScene) {
+    const Result r = Run("start\ntree objPanel\ntree\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "objPanel (inactive)\n"
+              "  txtTip (inactive)\n"
+              "Canvas\n"
+              "  btnDeal\n"
+              "    Text\n"
+              "  btnMax\n"
+              "    Text\n"
+              "  btnBet\n"
+              "  objGroup\n"
+              "    btnInGroup\n"
+              "  imgExp\n"
+              "  txtWin\n"
+              "  objPanel (inactive)\n"
+              "    txtTip (inactive)\n"
+              "  Plain\n");
+
+    const Result missing = Run("start\ntree noSuchThing\n");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, HasSubstr("noSuchThing"));
+}
+
 TEST_F(HeadlessReadout, ExpectationsThatHoldLetTheScriptRunThrough) {
     const Result r = Run(
         "start\n"

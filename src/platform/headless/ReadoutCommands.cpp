@@ -1,3 +1,6 @@
+#include "engine/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
 #include "platform/headless/DriverCommands.h"
 #include "platform/headless/ObjectFacts.h"
@@ -13,6 +16,27 @@ ScriptOutcome Print(ScriptSession& session, const ScriptArgs& a) {
     auto found = session.Find(a[0]);
     if (!found.object) return found.error;
     return ScriptOutcome::Ok({a[0] + " " + ObjectFacts::Of(*found.object).Describe()});
+}
+
+// One object a line, two spaces per depth, its name and whether it is shown.
+void AddTreeLines(const eng::SceneObject& object, int depth, std::vector<std::string>& lines) {
+    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + object.name() +
+                    (object.activeInHierarchy() ? "" : " (inactive)"));
+    for (const auto& child : object.children()) AddTreeLines(*child, depth + 1, lines);
+}
+
+// The object at the path and everything below it; without a path, every live scene.
+ScriptOutcome Tree(ScriptSession& session, const ScriptArgs& a) {
+    std::vector<std::string> lines;
+    if (a.size() == 1) {
+        auto found = session.Find(a[0]);
+        if (!found.object) return found.error;
+        AddTreeLines(*found.object, 0, lines);
+        return ScriptOutcome::Ok(std::move(lines));
+    }
+    for (const eng::Scene* scene : session.runtime().scenes().liveScenes())
+        for (const auto& root : scene->roots()) AddTreeLines(*root, 0, lines);
+    return ScriptOutcome::Ok(std::move(lines));
 }
 
 ScriptOutcome State(ScriptSession& session) {
@@ -46,6 +70,7 @@ ScriptOutcome Screenshot(ScriptSession& session, const ScriptArgs& a) {
 
 void AddReadoutCommands(CommandTable& table, ScriptSession& session) {
     table.push_back({"print", "print PATH", 1, 1, [&](const ScriptArgs& a) { return Print(session, a); }});
+    table.push_back({"tree", "tree [PATH]", 0, 1, [&](const ScriptArgs& a) { return Tree(session, a); }});
     table.push_back({"state", "state", 0, 0, [&](const ScriptArgs&) { return State(session); }});
     table.push_back({"log", "log", 0, 0, [](const ScriptArgs&) { return DrainLog(); }});
     table.push_back({"screenshot", "screenshot FILE", 1, eng::ScriptCommand::kNoLimit,
