@@ -131,22 +131,22 @@ eng::Bitmap Back(int width, int height) {
     return p.Take();
 }
 
+// The lettering runs down the left edge, under the corner index: a face
+// picture (a wild jack, queen or king) fills the middle and leaves it readable.
 eng::Bitmap WildMain(Lettering& letters, int width, int height) {
     Painter p(width, height);
     const Rect body = CardBody(width, height);
     const float unit = body.width / 100.0f;
     GoldPaper(p, body, CardRadius(width));
-    const Vec2 c = body.center();
-    for (float dy : {-30.0f, 30.0f}) {
-        const Vec2 at = c + Vec2{0, dy * unit};
-        p.Fill(shapes::Star(at, 9 * unit, 3.8f * unit, 5),
-               Paint::Radial(at, 9 * unit, pal::kGoldLight, pal::kGoldDeep));
-        p.Stroke(shapes::Star(at, 9 * unit, 3.8f * unit, 5), 0.8f * unit, pal::kGoldDark);
-    }
-    letters.Draw(p.bitmap(), "WILD", {body.x, c.y - 18 * unit, body.width, 36 * unit},
-                 WildLetters(31 * unit, 2.2f * unit));
+    const Vec2 middle = body.center() + Vec2{8 * unit, 6 * unit};
+    p.Fill(shapes::Star(middle, 22 * unit, 9 * unit, 5), Paint::Radial(middle, 22 * unit, pal::kGoldLight, pal::kGoldDeep));
+    p.Stroke(shapes::Star(middle, 22 * unit, 9 * unit, 5), 1.2f * unit, pal::kGoldDark);
+    constexpr std::string_view kWord = "WILD";
+    const float top = body.y + 50 * unit, pitch = (body.yMax() - 6 * unit - top) / kWord.size();
+    for (std::size_t i = 0; i < kWord.size(); ++i)
+        letters.Draw(p.bitmap(), kWord.substr(i, 1), {body.x + 3 * unit, top + pitch * i, 24 * unit, pitch},
+                     WildLetters(pitch * 0.95f, 1.6f * unit));
     Sparkle(p, {body.xMax() - 14 * unit, body.y + 16 * unit}, 6 * unit);
-    Sparkle(p, {body.x + 14 * unit, body.yMax() - 16 * unit}, 6 * unit);
     return p.Take();
 }
 

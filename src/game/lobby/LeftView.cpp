@@ -105,8 +105,7 @@ void LeftView::GetFavoriteLevel() {
     EmptyHolder(*transFavoriteLevel);
     eng::SceneObject& original = button->gameObject();
     CopyInto(original, *transFavoriteLevel, 0);
-    const bool firstGroup = original.parent() && original.parent()->name() == kFirstGroupName;
-    transFavoriteLevel->SetLocalScale(firstGroup ? kFirstGroupScale : kOtherGroupScale);
+    transFavoriteLevel->SetLocalScale(kFavoriteScale);
 }
 
 LevelScene LeftView::MostOpened(int gameCount) {

@@ -20,9 +20,9 @@ public:
     static constexpr float kFavoriteDelay = 0.1f;
     static constexpr float kSecondFeaturedX = 300;
     static constexpr float kSlideOutX = 350;
-    static constexpr float kFirstGroupScale = 0.62f;
-    static constexpr float kOtherGroupScale = 0.5f;
-    static constexpr const char* kFirstGroupName = "0";
+    // Every game button of the lists has the same size, so the copy takes one
+    // scale whichever column its game sits in.
+    static constexpr float kFavoriteScale = 0.62f;
 
     eng::Ref<eng::SceneObject> transFeaturedLevel;
     eng::Ref<eng::SceneObject> BtnFather1;

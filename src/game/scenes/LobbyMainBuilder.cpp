@@ -30,7 +30,7 @@ constexpr float kModeRowY = 130;
 constexpr float kLeftViewY = -250;
 constexpr eng::Vec2 kShortcutFrame{320, 300};
 constexpr float kShortcutX = 175;
-// The favourite holder scales its copy down (0.62 or 0.5); this slot brings it back near a tile's size.
+// The favourite holder scales its copy down; this slot brings it back near a tile's size.
 constexpr float kFavoriteSlotScale = 1.6f;
 
 struct ModeButton {
@@ -101,8 +101,10 @@ void BuildLevel(UILobby& ui, eng::SceneObject& lobby) {
     eng::SceneObject& badge = eng::ui::NewImage(lobby, "imgLevelBadge", {.at = {56, kTopBarY}, .size = {70, 78}},
                                                 SpriteOrColour(names::kLevelBadge, palette::kRoyal, false))
                                   .gameObject();
-    eng::Text& level =
-        eng::ui::NewText(badge, "txtPlayerLevel", "1", {.at = {0, 4}, .size = {56, 40}}, Caption(30, palette::kWhite));
+    // As wide as the shield's face at its middle: three-digit levels shrink to stay on it.
+    eng::ui::TextOptions caption = Caption(30, palette::kWhite);
+    caption.bestFit = true;
+    eng::Text& level = eng::ui::NewText(badge, "txtPlayerLevel", "1", {.at = {0, 4}, .size = {44, 40}}, caption);
     level.SetOutline(palette::kNavyDark, 2);
     ui.txtPlayerLevel = level;
 }

@@ -78,12 +78,18 @@ TEST_F(LeftViewTest, TheFavoriteIsRebuiltOnReturnAndNeverDoubled) {
     EXPECT_EQ(Favorite(), "ALL_AMERICAN");
 }
 
-TEST_F(LeftViewTest, TheFavoriteCopyIsLargerForGamesOfTheFirstColumn) {
+TEST_F(LeftViewTest, TheFavoriteCopyHasOneSizeWhicheverColumnItsGameSitsIn) {
     // JACKS_OR_BETTER sits in column "0" of its list, ALL_AMERICAN in column "2".
-    EXPECT_FLOAT_EQ(view().transFavoriteLevel->localScale().x, LeftView::kFirstGroupScale);
+    const auto shownSize = [this](const char* game) {
+        const eng::SceneObject& copy = Object(std::string("transFavoriteLevel/") + game);
+        return copy.rectSize() * copy.lossyScale().x;
+    };
+    const eng::Vec2 first = shownSize("JACKS_OR_BETTER");
     view().AddLevelEnterCount(LevelScene::ALL_AMERICAN);
     ReturnToMainScreen();
-    EXPECT_FLOAT_EQ(view().transFavoriteLevel->localScale().x, LeftView::kOtherGroupScale);
+    const eng::Vec2 other = shownSize("ALL_AMERICAN");
+    EXPECT_FLOAT_EQ(other.x, first.x);
+    EXPECT_FLOAT_EQ(other.y, first.y);
 }
 
 TEST_F(LeftViewTest, TheFavoriteCopyOpensItsGame) {
