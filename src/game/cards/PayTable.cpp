@@ -43,6 +43,21 @@ std::string Percent(double rate, int decimals) {
     return text;
 }
 
+constexpr int kFirstRounds = 3000;
+constexpr int kRoundsPerFrame = 300;
+constexpr double kSharpEnough = 0.002;
+constexpr std::int64_t kMostRounds = 2'000'000;
+
+std::string RulesThatLowerIt(PlayMode mode) {
+    const bool wild = MachineCtrl::instance && MachineCtrl::instance->wildType != CardType::None;
+    if (mode == PlayMode::MultiPlay)
+        return wild ? "Lower than one hand: a wild card is set aside 1 time in 3, and an extra hand that wins is "
+                      "dealt again 1 time in 2."
+                    : "Lower than one hand: an extra hand that wins is dealt again 1 time in 2.";
+    return wild ? "Lower than one hand: a wild card that comes up is dealt again 1 time in 2."
+                : "No rule of this machine lowers the odds; the ladder doubles each level's pays.";
+}
+
 bool IsScene(LevelScene level) { return level == LevelScene::StartScene || level == LevelScene::LobbyScene; }
 }  // namespace
 
@@ -126,12 +141,31 @@ void PayTable::SetBetIdBg() {
 }
 
 void PayTable::ShowReturn() {
-    if (!txtReturn) return;
+    if (!txtReturn || IsScene(level_)) return;
+    if (CurrentMode() != PlayMode::NormalPlay) return ShowModeReturn(kFirstRounds);
     const int betId = MachineCtrl::instance ? MachineCtrl::instance->curBetId : 1;
-    const std::optional<double> rate = CurrentMode() == PlayMode::NormalPlay && !IsScene(level_)
-                                           ? TableStrategy::BestPlayReturn(*this, level_, std::clamp(betId, 1, 5))
-                                           : std::nullopt;
+    const std::optional<double> rate = TableStrategy::BestPlayReturn(*this, level_, std::clamp(betId, 1, 5));
     txtReturn->SetText(rate ? "Return with best play: " + Percent(*rate, 2) : "");
+    if (txtReturnRules) txtReturnRules->SetText("");
+}
+
+void PayTable::Update() {
+    if (txtReturn && !IsScene(level_) && CurrentMode() != PlayMode::NormalPlay) ShowModeReturn(kRoundsPerFrame);
+}
+
+void PayTable::ShowModeReturn(int moreRounds) {
+    const PlayMode mode = CurrentMode();
+    const auto settled = TableStrategy::ModeReturn(*this, level_, mode, handsInPlay, 0);
+    if (!settled) return;
+    // Sharp enough, or played long enough: no more rounds.
+    const bool done = (settled->rounds > 0 && settled->halfWidth < kSharpEnough) || settled->rounds >= kMostRounds;
+    const auto estimate = done ? settled : TableStrategy::ModeReturn(*this, level_, mode, handsInPlay, moreRounds);
+    std::string line = "Return in this mode: about " + Percent(estimate->mean, 1);
+    if (estimate->rounds > 0)
+        line += "  (95 %: " + Percent(estimate->mean - estimate->halfWidth, 1) + " to " +
+                Percent(estimate->mean + estimate->halfWidth, 1) + ")";
+    txtReturn->SetText(line);
+    if (txtReturnRules) txtReturnRules->SetText(RulesThatLowerIt(mode));
 }
 
 Pay* PayTable::OnCheckWin(const Win& win) {

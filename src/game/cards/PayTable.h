@@ -28,8 +28,12 @@ public:
     std::vector<eng::Ref<eng::Image>> imgBetBgs;
     // Holds the column markers; only the scene uses it.
     eng::Ref<eng::SceneObject> transBetBgParent;
-    // Under the table: what the game returns to a player who plays it best.
+    // Under the table: what the game returns to a player who plays it best,
+    // and in the multi modes the one line naming the rules that lower it.
     eng::Ref<eng::Text> txtReturn;
+    eng::Ref<eng::Text> txtReturnRules;
+    // Hands in play, kept up to date by the multi-hand machine.
+    int handsInPlay = 1;
 
     // Replaces dicWin with a new copy of the game's table (which also sets the
     // wild rank). Levels without a table of their own change nothing and give false.
@@ -50,11 +54,14 @@ public:
     void ClosePanel();
 
     void Awake() override;
+    // In the multi modes the estimate of the return sharpens while the panel is open.
+    void Update() override;
 
 private:
     void HideRowsFrom(int first);
     void FitRowType(int filled);
     void RecomputeRowLayout();
+    void ShowModeReturn(int moreRounds);
 
     // The vertical layout that stacks the rows, found at creation.
     eng::Ref<eng::VerticalLayoutGroup> rowLayout_;

@@ -55,7 +55,11 @@ void HoldHint::OnBtnHint() {
 }
 
 double HoldHint::OnDraw() {
-    const auto holds = HoldValues();
+    // The hold's cost is worked out when the player asked for help, and
+    // whenever the game's values are ready anyway.
+    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const bool valued = ctrl && (UISettingPanel::IsTrainerOn() || TableStrategy::IsReady(ctrl->curLevel, kTableLevels));
+    const auto holds = valued ? HoldValues() : std::nullopt;
     unsigned held = 0;
     for (std::size_t i = 0; i < hand_.size(); ++i)
         if (hand_[i]->IsHeld()) held |= 1u << i;

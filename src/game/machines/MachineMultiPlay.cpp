@@ -123,6 +123,7 @@ void MachineMultiPlay::OnBtnHands(int n) {
         return;
     }
     if (eng::Text* caption = parts::CaptionOf(btnHands)) caption->SetText("HANDS " + std::to_string(hands));
+    if (payTable) payTable->handsInPlay = hands;
     UpdateTotalBet(Ctrl().ChooseBet());
     ShowHandsInPlay();
     LayOutGrid();

@@ -28,7 +28,8 @@ constexpr float kDividerWidth = 2;
 constexpr eng::Color kLitColumn = palette::kBackRed;
 constexpr eng::Color kDivider = palette::kRoyal;
 constexpr float kReturnLineHeight = 30;
-constexpr float kPanelReturnLift = 40;
+constexpr float kPanelReturnLift = 86;
+constexpr float kRulesHeight = 52;
 constexpr eng::Color kRowFrame = eng::Color::Rgb255(255, 255, 255, 70);
 
 // The grid under the title: the rows' area and its columns, in the table's
@@ -116,12 +117,23 @@ void BuildRows(eng::SceneObject& root, const Grid& grid) {
     layout.SetChildAlignment(eng::TextAnchor::MiddleCenter);
     for (int i = 0; i < kRowCount; ++i) BuildRow(rows, i, grid);
 }
-// On the table the line sits just under the frame; in a panel, inside its foot.
+// On the table the line sits just under the frame; in a panel, inside its
+// foot, with the rules line under it.
 eng::Text& BuildReturnLine(eng::SceneObject& root, Vec2 tableSize, PayTableLook look) {
     const bool panel = look == PayTableLook::Panel;
     const float y = panel ? -tableSize.y / 2 + kPanelReturnLift : -tableSize.y / 2 - kReturnLineHeight / 2 - 4;
-    return eng::ui::NewText(root, "txtReturn", "", {.at = {0, y}, .size = {tableSize.x - 40, kReturnLineHeight}},
-                            {.size = kReturnLineHeight * 0.8f, .color = palette::kGoldLight, .alignment = eng::TextAnchor::MiddleCenter});
+    return eng::ui::NewText(root, "txtReturn", "", {.at = {0, y}, .size = {tableSize.x - 60, kReturnLineHeight}},
+                            {.size = kReturnLineHeight * 0.8f,
+                             .color = palette::kGoldLight,
+                             .alignment = eng::TextAnchor::MiddleCenter,
+                             .bestFit = true});
+}
+
+// Two short lines at most, under the return line of the panel.
+eng::Text& BuildRulesLine(eng::SceneObject& root, Vec2 tableSize) {
+    const float y = -tableSize.y / 2 + kPanelReturnLift - kReturnLineHeight / 2 - kRulesHeight / 2;
+    return eng::ui::NewText(root, "txtReturnRules", "", {.at = {0, y}, .size = {tableSize.x - 80, kRulesHeight}},
+                            {.size = 21, .color = palette::kSky, .alignment = eng::TextAnchor::MiddleCenter, .wrap = true});
 }
 }  // namespace
 
@@ -141,6 +153,7 @@ PayTable& BuildPayTable(eng::SceneObject& parent, eng::ui::Place place, PayTable
     table.transBetBgParent = markers;
     for (const auto& marker : markers.children()) table.imgBetBgs.emplace_back(marker->GetComponent<eng::Image>());
     table.txtReturn = BuildReturnLine(root, place.size, look);
+    if (panel) table.txtReturnRules = BuildRulesLine(root, place.size);
     if (panel)
         panel_parts::NewCloseButton(root, [ref = eng::Ref<PayTable>(table)] {
             if (ref) ref->ClosePanel();

@@ -107,6 +107,11 @@ WinType StrategyAnalyzer::FinalWin(const FiveCodes& hand, int level) const {
     return hands_->WinOf(hands_->ClassOf(sorted), level);
 }
 
+std::int64_t StrategyAnalyzer::FinalPay(const FiveCodes& hand, int level) const {
+    const PayRow* row = table_.Find(FinalWin(hand, level));
+    return row ? (*row)[static_cast<std::size_t>(level - 1)] : 0;
+}
+
 std::vector<HoldValue> StrategyAnalyzer::HoldValues(const FiveCodes& dealt, int level) const {
     std::array<int, kHandSize> order{};  // order[j]: the dealt place of the j-th lowest card
     for (int i = 0; i < kHandSize; ++i) order[static_cast<std::size_t>(i)] = i;

@@ -50,8 +50,9 @@ public:
     // The 32 holds of five distinct cards, best first, equal values in mask-text order.
     std::vector<HoldValue> HoldValues(const FiveCodes& dealt, int level) const;
     PerfectPlay Solve(int level) const;
-    // The win the analyzer counts for five final cards.
+    // The win the analyzer counts for five final cards, and what it pays in credits.
     WinType FinalWin(const FiveCodes& hand, int level) const;
+    std::int64_t FinalPay(const FiveCodes& hand, int level) const;
 
 private:
     std::vector<std::int64_t> PayOfClass(int level) const;

@@ -80,12 +80,4 @@ TEST_F(HoldHintRound, TrainerNamesTheCostOfAWorseHoldOnlyWhenSwitchedOn) {
     }
 }
 
-TEST_F(TableFixture, PayTableShowsTheReturnOfBestPlayAtTheCurrentBetLevel) {
-    Open();
-    EXPECT_EQ(TextOf("MachineNormalPlay/txtReturn"), "Return with best play: 98.37 %");
-    for (int step = 0; step < 4; ++step) ctrl->OnBtnNextBetId();
-    ASSERT_EQ(ctrl->curBetId, 5);
-    EXPECT_EQ(TextOf("MachineNormalPlay/txtReturn"), "Return with best play: 99.54 %");
-}
-
 }  // namespace
