@@ -36,6 +36,14 @@ void ArtBaker::BakeJob(std::size_t index) {
     for (const ArtPiece& piece : jobs[index].pieces) Register(piece, piece.draw(letters_, piece.width, piece.height));
 }
 
+void ArtBaker::BakeFourColourDeck() {
+    const auto& pieces = FourColourDeckPieces();
+    if (pieces.empty() || eng::SpriteLibrary::Get().Find(pieces.front().name)) return;
+    // The pieces set no letters; the face is loaded only to hand them one.
+    static Lettering letters(eng::Fonts::kDejaVuSansBold);
+    for (const ArtPiece& piece : pieces) Register(piece, piece.draw(letters, piece.width, piece.height));
+}
+
 void ArtBaker::BakeAll() {
     for (std::size_t i = 0; i < JobCount(); ++i) BakeJob(i);
 }

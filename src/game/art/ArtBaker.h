@@ -21,6 +21,9 @@ public:
     void BakeJob(std::size_t index);
     void BakeAll();
 
+    // Draws the four-colour deck's pictures unless the library has them already.
+    static void BakeFourColourDeck();
+
 private:
     Lettering letters_;
 };

@@ -207,4 +207,22 @@ const std::vector<ArtJob>& ArtJobs() {
     return jobs;
 }
 
+const std::vector<ArtPiece>& FourColourDeckPieces() {
+    static const std::vector<ArtPiece> pieces = [] {
+        std::vector<ArtPiece> list;
+        for (int suit = 0; suit < kSuitCount; ++suit) {
+            if (!IsRecolouredSuit(suit)) continue;
+            list.push_back({FourColourSuitName(suit), 128, 128, {}, [suit](Lettering&, int w, int h) {
+                                return card_art::Suit(suit, w, h, true);
+                            }});
+            for (CardType rank : {CardType::_J, CardType::_Q, CardType::_K})
+                list.push_back({FourColourFaceIconName(rank, suit), 150, 190, {}, [rank, suit](Lettering&, int w, int h) {
+                                    return DrawCourt(rank, suit, w, h, true);
+                                }});
+        }
+        return list;
+    }();
+    return pieces;
+}
+
 }  // namespace art

@@ -30,5 +30,8 @@ struct ArtJob {
 
 // Every job: the lobby's pictures first, then the table's (cards, portraits, logos).
 const std::vector<ArtJob>& ArtJobs();
+// The four-colour deck's clubs and diamonds with their courts: not part of the
+// load, drawn when a player first switches that deck on.
+const std::vector<ArtPiece>& FourColourDeckPieces();
 
 }  // namespace art

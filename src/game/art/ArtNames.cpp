@@ -1,5 +1,6 @@
 #include "game/art/ArtNames.h"
 
+#include <algorithm>
 #include <array>
 
 namespace art {
@@ -51,6 +52,17 @@ const std::vector<std::string>& FaceIconNames() {
         return list;
     }();
     return names;
+}
+
+const std::string& FourColourSuitName(int suit) {
+    static const std::vector<std::string> names{names::kSuitSpade, names::kSuitHeart, names::kSuitClubGreen,
+                                                names::kSuitDiamondBlue};
+    return names[static_cast<std::size_t>(std::clamp(suit, 0, kSuitCount - 1))];
+}
+
+std::string FourColourFaceIconName(CardType rank, int suit) {
+    const std::string name = FaceIconName(rank, suit);
+    return name.empty() || !IsRecolouredSuit(suit) ? name : name + "Four";
 }
 
 }  // namespace art

@@ -13,6 +13,9 @@ inline constexpr const char* kSuitSpade = "suitSpade";
 inline constexpr const char* kSuitHeart = "suitHeart";
 inline constexpr const char* kSuitClub = "suitClub";
 inline constexpr const char* kSuitDiamond = "suitDiamond";
+// The four-colour deck's club and diamond; its spade and heart are the usual ones.
+inline constexpr const char* kSuitClubGreen = "suitClubGreen";
+inline constexpr const char* kSuitDiamondBlue = "suitDiamondBlue";
 
 // Cards.
 inline constexpr const char* kCardBack = "cardBack";  // imgTop
@@ -93,5 +96,12 @@ const std::vector<std::string>& FaceIconNames();
 int FaceIconIndex(CardType rank, int suit);
 // "faceKClub": the court picture of a rank and suit; empty for other ranks or suits.
 std::string FaceIconName(CardType rank, int suit);
+
+// The four-colour deck's pictures: its suit picture of a suit, and its court
+// picture ("faceKClubFour" for the recoloured suits, the usual one otherwise).
+const std::string& FourColourSuitName(int suit);
+std::string FourColourFaceIconName(CardType rank, int suit);
+// Whether the four-colour deck prints this suit in an ink of its own.
+constexpr bool IsRecolouredSuit(int suit) { return suit == 2 || suit == 3; }
 
 }  // namespace art

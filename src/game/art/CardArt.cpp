@@ -61,13 +61,12 @@ void Sparkle(Painter& p, Vec2 at, float size) {
 }
 }  // namespace
 
-eng::Bitmap Suit(int suit, int width, int height) {
+eng::Bitmap Suit(int suit, int width, int height, bool fourColour) {
     Painter p(width, height);
     const Rect box = shapes::Shrink(p.bounds(), Px(width) * 0.03f);
     const Path shape = shapes::Suit(suit, box);
-    const bool red = shapes::IsRedSuit(suit);
     // Flat ink as printed, only a touch deeper at the foot so it never looks dull.
-    p.FillVertical(shape, box, shapes::SuitInk(suit), red ? pal::kSuitRedDark : pal::kSuitBlackDark);
+    p.FillVertical(shape, box, shapes::SuitInk(suit, fourColour), shapes::SuitInkDark(suit, fourColour));
     return p.Take();
 }
 

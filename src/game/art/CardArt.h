@@ -5,7 +5,7 @@
 // The pictures a card is made of, and the markers drawn on and around cards.
 namespace art::card_art {
 
-eng::Bitmap Suit(int suit, int width, int height);
+eng::Bitmap Suit(int suit, int width, int height, bool fourColour = false);
 // The white card with its thin border and soft shadow; the shadow sits inside
 // the picture, so the card's face is a little smaller than the picture.
 eng::Bitmap Face(int width, int height);

@@ -16,13 +16,14 @@ constexpr eng::Color kInk{0.12f, 0.08f, 0.06f, 0.85f};  // the printed outline
 struct CourtLook {
     CardType rank;
     int suit;
+    Color ink;  // the suit's printed ink
     Color robe, robeDark, hair, hairDark, eyes, accent;
 };
 
 Color Rgb(int r, int g, int b) { return Color::Rgb255(r, g, b); }
 Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
-CourtLook LookOf(CardType rank, int suit) {
+CourtLook LookOf(CardType rank, int suit, bool fourColour) {
     struct Robe {
         Color robe, robeDark, accent;
     };
@@ -42,8 +43,8 @@ CourtLook LookOf(CardType rank, int suit) {
     const int r = rank == CardType::_J ? 0 : rank == CardType::_Q ? 1 : 2;
     const Robe& robe = robes[static_cast<std::size_t>(suit)];
     const Color h = hair[static_cast<std::size_t>(r)][static_cast<std::size_t>(suit)];
-    return {rank,       suit, robe.robe, robe.robeDark, h, Darker(h, 0.68f), eyes[static_cast<std::size_t>(suit)],
-            robe.accent};
+    return {rank,      suit, SuitInk(suit, fourColour), robe.robe, robe.robeDark, h, Darker(h, 0.68f),
+            eyes[static_cast<std::size_t>(suit)], robe.accent};
 }
 
 Path Ellipse(Vec2 c, Vec2 r) { return Path().AddEllipse(c, r); }
@@ -102,11 +103,11 @@ private:
 
 Paint Gold(float top, float bottom) { return Paint::Linear({0, top}, {0, bottom}, pal::GoldRamp()); }
 
-void SuitBadge(CourtPainter& p, Vec2 centre, float radius, int suit) {
+void SuitBadge(CourtPainter& p, Vec2 centre, float radius, const CourtLook& look) {
     p.InkedEllipse(centre, {radius, radius}, Gold(centre.y - radius, centre.y + radius), 0.9f);
     p.Fill(Ellipse(centre, {radius * 0.76f, radius * 0.76f}), pal::kCardWhite);
     const float s = radius * 1.05f;
-    p.Fill(shapes::Suit(suit, {centre.x - s / 2, centre.y - s / 2, s, s}), SuitInk(suit));
+    p.Fill(shapes::Suit(look.suit, {centre.x - s / 2, centre.y - s / 2, s, s}), look.ink);
 }
 
 // ---- background and the parts behind the head ----
@@ -336,7 +337,7 @@ void Crown(CourtPainter& p, const CourtLook& look) {
     p.Stroke(Path().MoveTo({50, 50}).QuadTo({kCx, 55}, {100, 50}), 1, pal::kGoldDark.WithAlpha(0.8f));
     for (Vec2 tip : {Vec2{48, 30}, Vec2{62, 24}, Vec2{kCx, 16}, Vec2{88, 24}, Vec2{102, 30}})
         p.InkedEllipse(tip, {3, 3}, Paint::Radial(tip - Vec2{1, 1}, 3.5f, pal::kWhite, Rgb(220, 214, 200)), 0.7f);
-    const Color gems[3] = {look.robe, SuitInk(look.suit), look.robe};
+    const Color gems[3] = {look.robe, look.ink, look.robe};
     const float xs[3] = {60, kCx, 90};
     for (int i = 0; i < 3; ++i) {
         const Vec2 c{xs[i], 52 + (i == 1 ? 1.5f : 0)};
@@ -389,7 +390,7 @@ void Cap(CourtPainter& p, const CourtLook& look) {
         const Vec2 a{98 - 30 * t, 48 - 42 * t + 14 * t * t};
         p.Stroke(shapes::Line(a, a + Vec2{6, -1}), 0.6f, Color{0.3f, 0.3f, 0.3f, 0.45f});
     }
-    p.InkedEllipse({99, 52}, {4, 4}, SuitInk(look.suit), 0.7f);
+    p.InkedEllipse({99, 52}, {4, 4}, look.ink, 0.7f);
 }
 
 // ---- what each holds ----
@@ -402,7 +403,7 @@ void Sceptre(CourtPainter& p, const CourtLook& look) {
     p.Inked(Path().AddRoundedRect({119, 96, 5, 100}, 2.5f),
             Paint::Linear({119, 0}, {124, 0}, pal::kGoldLight, pal::kGoldDeep), 0.8f);
     p.InkedEllipse({121.5f, 92}, {7, 7}, Paint::Radial({119, 89}, 9, pal::kGoldLight, pal::kGoldDeep), 0.9f);
-    p.Fill(shapes::Suit(look.suit, {116.5f, 87, 10, 10}), SuitInk(look.suit));
+    p.Fill(shapes::Suit(look.suit, {116.5f, 87, 10, 10}), look.ink);
     Hand(p, {121.5f, 150});
 }
 
@@ -426,13 +427,13 @@ void Spear(CourtPainter& p, const CourtLook& look) {
     const Path head = Poly({{28, 38}, {35, 62}, {28, 72}, {21, 62}});
     p.Inked(head, Paint::Linear({21, 0}, {35, 0}, Rgb(240, 244, 250), Rgb(150, 156, 170)), 0.9f);
     p.Inked(Path().AddRoundedRect({20, 70, 16, 4}, 2), Gold(70, 74), 0.7f);
-    p.Fill(Ellipse({28, 80}, {3, 3}), SuitInk(look.suit));
+    p.Fill(Ellipse({28, 80}, {3, 3}), look.ink);
     Hand(p, {28, 150});
 }
 
-void Frame(Painter& canvas, int suit, float scale) {
+void Frame(Painter& canvas, Color ink, float scale) {
     const Rect outer = shapes::Shrink(canvas.bounds(), 1.5f * scale);
-    canvas.Outline(outer, 0, 7 * scale, 1.6f * scale, SuitInk(suit));
+    canvas.Outline(outer, 0, 7 * scale, 1.6f * scale, ink);
     canvas.Outline(outer, 3.2f * scale, 7 * scale, 0.9f * scale, pal::kGoldDeep);
 }
 
@@ -446,7 +447,7 @@ void Figure(CourtPainter& p, const CourtLook& look) {
         case CardType::_Q: Necklace(p, look); break;
         default: Ruff(p); break;
     }
-    SuitBadge(p, {kCx, look.rank == CardType::_Q ? 158.0f : 154.0f}, 11, look.suit);
+    SuitBadge(p, {kCx, look.rank == CardType::_Q ? 158.0f : 154.0f}, 11, look);
     Face(p, look);
     Eyes(p, look);
     if (look.rank == CardType::_K)
@@ -471,18 +472,19 @@ void Figure(CourtPainter& p, const CourtLook& look) {
 }
 }  // namespace
 
-eng::Bitmap DrawCourt(CardType rank, int suit, int width, int height) {
+eng::Bitmap DrawCourt(CardType rank, int suit, int width, int height, bool fourColour) {
     suit = std::clamp(suit, 0, 3);
     const float scale = std::min(static_cast<float>(width) / kDesignWidth, static_cast<float>(height) / kDesignHeight);
     Painter layer(width, height);
     CourtPainter figure(layer, scale);
-    Figure(figure, LookOf(rank, suit));
+    const CourtLook look = LookOf(rank, suit, fourColour);
+    Figure(figure, look);
     // Everything stays inside the rounded frame.
     const Rect inside = shapes::Shrink(layer.bounds(), 2 * scale);
     ClipTo(layer.bitmap(), layer.MaskOf(shapes::RoundedRect(inside, 6 * scale)));
     Painter canvas(width, height);
     canvas.Draw(layer.bitmap());
-    Frame(canvas, suit, scale);
+    Frame(canvas, look.ink, scale);
     return canvas.Take();
 }
 

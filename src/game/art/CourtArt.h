@@ -9,6 +9,7 @@ namespace art {
 // a tiara and a rose, a capped, feathered jack with a spear, robed in the suit's
 // colours and wearing the suit on the chest. Drawn for a width x height area;
 // the portrait's proportions are set for about 150 x 190.
-eng::Bitmap DrawCourt(CardType rank, int suit, int width, int height);
+// In a four-colour deck the suit's marks take that deck's ink.
+eng::Bitmap DrawCourt(CardType rank, int suit, int width, int height, bool fourColour = false);
 
 }  // namespace art

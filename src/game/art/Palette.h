@@ -13,6 +13,11 @@ inline constexpr Color kSuitRed = Color::Rgb255(214, 22, 38);
 inline constexpr Color kSuitRedDark = Color::Rgb255(160, 8, 22);
 inline constexpr Color kSuitBlack = Color::Rgb255(36, 36, 44);
 inline constexpr Color kSuitBlackDark = Color::Rgb255(8, 8, 12);
+// The four-colour deck prints clubs green and diamonds blue.
+inline constexpr Color kSuitGreen = Color::Rgb255(18, 138, 58);
+inline constexpr Color kSuitGreenDark = Color::Rgb255(6, 84, 30);
+inline constexpr Color kSuitBlue = Color::Rgb255(24, 84, 210);
+inline constexpr Color kSuitBlueDark = Color::Rgb255(10, 44, 140);
 
 inline constexpr Color kGoldLight = Color::Rgb255(255, 240, 160);
 inline constexpr Color kGold = Color::Rgb255(246, 190, 48);

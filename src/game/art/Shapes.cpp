@@ -77,7 +77,17 @@ const SuitDesign& Design(int suit) {
 }
 }  // namespace
 
-eng::Color SuitInk(int suit) { return IsRedSuit(suit) ? palette::kSuitRed : palette::kSuitBlack; }
+eng::Color SuitInk(int suit, bool fourColour) {
+    if (fourColour && suit == 2) return palette::kSuitGreen;
+    if (fourColour && suit == 3) return palette::kSuitBlue;
+    return IsRedSuit(suit) ? palette::kSuitRed : palette::kSuitBlack;
+}
+
+eng::Color SuitInkDark(int suit, bool fourColour) {
+    if (fourColour && suit == 2) return palette::kSuitGreenDark;
+    if (fourColour && suit == 3) return palette::kSuitBlueDark;
+    return IsRedSuit(suit) ? palette::kSuitRedDark : palette::kSuitBlackDark;
+}
 
 Path Suit(int suit, const Rect& box) {
     const SuitDesign& design = Design(suit);

@@ -10,8 +10,11 @@ inline constexpr float kPi = 3.14159265358979f;
 // Picture sizes are whole pixels; the drawing works in floats.
 constexpr float Px(int pixels) { return static_cast<float>(pixels); }
 constexpr bool IsRedSuit(int suit) { return suit == 1 || suit == 3; }
-// The printed ink of a suit: red for hearts and diamonds, black for spades and clubs.
-eng::Color SuitInk(int suit);
+// The printed ink of a suit: red for hearts and diamonds, black for spades and
+// clubs; in a four-colour deck clubs are green and diamonds blue.
+eng::Color SuitInk(int suit, bool fourColour = false);
+// The same ink a shade deeper, for the foot of a suit's gradient.
+eng::Color SuitInkDark(int suit, bool fourColour = false);
 
 // A suit (0 spade, 1 heart, 2 club, 3 diamond) as large as fits centred in `box`.
 eng::Path Suit(int suit, const eng::Rect& box);

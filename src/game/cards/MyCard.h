@@ -46,6 +46,8 @@ public:
     // under the back until the half-turn.
     void ResetCard(CardPtr cData, bool isNeedRoll);
     void OpenCardAnim();
+    // Draws the rank, suits and court picture again in the deck's current inks.
+    void ShowInks();
     // Not held, marker hidden: a game opens.
     void OnMachineInit();
     // The hold toggle, also what the keyboard's 1-5 do: only in WaitDraw.

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
+#include "game/cards/FourColourDeck.h"
 #include "game/cards/MachineCtrl.h"
-#include "game/cards/MyColor.h"
 #include "game/machines/TableMachine.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -22,8 +22,6 @@ constexpr std::array<char, 4> kSuitLetters{'s', 'h', 'c', 'd'};
 void Show(const eng::Ref<eng::Image>& image, bool isTrue) {
     if (image) image->gameObject().SetActive(isTrue);
 }
-
-bool IsRedSuit(int suit) { return suit == 1 || suit == 3; }
 
 std::shared_ptr<eng::Tween> TurnY(eng::SceneObject& card, float endDegrees, float duration) {
     return eng::tween::To<float>(
@@ -51,12 +49,8 @@ void MyCard::ResetCard(CardPtr cData, bool isNeedRoll) {
     cardData = std::move(cData);
     if (isNeedRoll) OpenCardAnim();
     if (!cardData) return;
-    if (txtCardName) {
-        txtCardName->SetText(cardData->cardName);
-        txtCardName->SetColor(IsRedSuit(cardData->cardTypeOf4) ? MyColor::red : eng::Color::Black());
-    }
-    if (cardMiniTypeof4) cardMiniTypeof4->SetSprite(cardData->sprTypeOf4);
-    if (cardTypeof4) cardTypeof4->SetSprite(cardData->sprTypeOf4);
+    if (txtCardName) txtCardName->SetText(cardData->cardName);
+    ShowInks();
     if (cardIcon) cardIcon->SetSprite(nullptr);
     Show(cardTypeof4, false);
     const MachineCtrl* ctrl = MachineCtrl::instance.get();
@@ -70,11 +64,19 @@ void MyCard::ResetCard(CardPtr cData, bool isNeedRoll) {
     ShowWildBackground();
 }
 
+void MyCard::ShowInks() {
+    if (!cardData) return;
+    if (txtCardName) txtCardName->SetColor(FourColourDeck::RankInk(cardData->cardTypeOf4));
+    const eng::SpritePtr suit = FourColourDeck::SuitSprite(*cardData);
+    if (cardMiniTypeof4) cardMiniTypeof4->SetSprite(suit);
+    if (cardTypeof4) cardTypeof4->SetSprite(suit);
+    // Only a court picture already shown is swapped; which parts show stays as it is.
+    if (cardIcon && cardIcon->sprite())
+        if (eng::SpritePtr court = FourColourDeck::CourtSprite(*cardData)) cardIcon->SetSprite(court);
+}
+
 void MyCard::ShowFacePicture() {
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
-    const int index = art::FaceIconIndex(cardData->cardType, cardData->cardTypeOf4);
-    const bool inList = ctrl && index >= 0 && index < static_cast<int>(ctrl->listCardIcon.size());
-    const eng::SpritePtr face = inList ? ctrl->listCardIcon[static_cast<std::size_t>(index)] : nullptr;
+    const eng::SpritePtr face = FourColourDeck::CourtSprite(*cardData);
     if (face && cardIcon) cardIcon->SetSprite(face);
     // A court card without its picture still shows its suit.
     Show(cardTypeof4, !face);

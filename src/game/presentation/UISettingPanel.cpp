@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "engine/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Audio.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/services/SettingsReader.h"
 #include "engine/ui/Image.h"
+#include "game/cards/FourColourDeck.h"
+#include "game/cards/MyCard.h"
 #include "game/presentation/PanelPop.h"
 
 eng::Ref<UISettingPanel> UISettingPanel::instance;
@@ -17,6 +21,7 @@ constexpr const char* kSoundKey = "isSoundOn";
 constexpr const char* kNotifiKey = "isNotifiOn";
 constexpr int kOn = 1;
 constexpr int kOff = -1;
+constexpr int kDeckOff = 0;  // the deck switch is stored as 1 or 0
 
 bool ReadSwitch(const char* key, int unset = kOn) {
     return eng::SettingsReader::OneOf(key, unset, {kOn, kOff}) == kOn;
@@ -42,6 +47,8 @@ void UISettingPanel::InitSetting() {
     isTrainerOn = IsTrainerOn();
     ShowToggle(btnNotifi, isNotifiOn);
     ShowToggle(btnTrainer, isTrainerOn);
+    isFourColorDeck = eng::SettingsReader::OneOf(FourColourDeck::kKey, kDeckOff, {kDeckOff, kOn}) == kOn;
+    ShowFourColorDeck();
     SetMusic(isMusicOn);
     SetSound(isSoundOn);
 }
@@ -69,6 +76,20 @@ void UISettingPanel::SetTrainer(bool isTrue) {
 }
 
 void UISettingPanel::OnBtnTrainer() { SetTrainer(!isTrainerOn); }
+
+void UISettingPanel::SetFourColorDeck(bool isTrue) {
+    isFourColorDeck = isTrue;
+    ShowFourColorDeck();
+    eng::Settings::Store().SetInt(FourColourDeck::kKey, isTrue ? kOn : kDeckOff);
+}
+
+void UISettingPanel::ShowFourColorDeck() {
+    ShowToggle(btnFourColorDeck, isFourColorDeck);
+    FourColourDeck::Set(isFourColorDeck);
+    for (MyCard* card : eng::Runtime::current().scenes().FindObjectsOfType<MyCard>(true)) card->ShowInks();
+}
+
+void UISettingPanel::OnBtnFourColorDeck() { SetFourColorDeck(!isFourColorDeck); }
 void UISettingPanel::OnBtnMusic() { SetMusic(!isMusicOn); }
 void UISettingPanel::OnBtnSound() { SetSound(!isSoundOn); }
 

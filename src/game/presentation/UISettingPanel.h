@@ -7,17 +7,20 @@
 // The player's switches for music and sound effects: applied by muting the
 // two players and kept in the settings store. The notification switch is
 // only shown as stored. The trainer switch turns on the single-hand table's
-// tip after a draw with a worse hold than the best.
+// tip after a draw with a worse hold than the best. The deck switch prints
+// clubs green and diamonds blue.
 class UISettingPanel : public eng::Component {
 public:
     eng::Ref<eng::Button> btnMusic;
     eng::Ref<eng::Button> btnSound;
     eng::Ref<eng::Button> btnNotifi;
     eng::Ref<eng::Button> btnTrainer;
+    eng::Ref<eng::Button> btnFourColorDeck;
     bool isMusicOn = true;
     bool isSoundOn = true;
     bool isNotifiOn = true;
     bool isTrainerOn = false;
+    bool isFourColorDeck = false;
     eng::SpritePtr sprToggleOn;
     eng::SpritePtr sprToggleOff;
     static eng::Ref<UISettingPanel> instance;
@@ -33,6 +36,9 @@ public:
     void OnBtnSound();
     void SetTrainer(bool isTrue);
     void OnBtnTrainer();
+    // Every card on the table, large and small, takes the new inks at once.
+    void SetFourColorDeck(bool isTrue);
+    void OnBtnFourColorDeck();
     void ShowPanel(bool isTrue);
     void ClosePanel();
 
@@ -42,4 +48,5 @@ public:
 
 private:
     void ShowToggle(const eng::Ref<eng::Button>& button, bool isOn) const;
+    void ShowFourColorDeck();
 };

@@ -1,5 +1,6 @@
 #include "game/scenes/SettingPanelBuilder.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -17,45 +18,70 @@ namespace {
 namespace palette = art::palette;
 using eng::Vec2;
 
-constexpr Vec2 kPanelSize{560, 730};
-constexpr float kTitleHeight = 80;
-constexpr float kFirstRowY = 195;
-constexpr int kSwitchRows = 4;
-constexpr float kRowPitch = 110;
-constexpr Vec2 kSwitchSize{150, 64};
-constexpr float kLabelWidth = 280;
-
 struct SwitchRow {
     const char* label;
     const char* text;
     const char* button;
+    eng::Ref<eng::Button> UISettingPanel::*field;
+    void (UISettingPanel::*onClick)();  // null: shown as stored, not changed here
 };
 
+// Top to bottom; a new switch is one more row.
+const std::array kSwitches{
+    SwitchRow{"txtMusic", "MUSIC", "btnMusic", &UISettingPanel::btnMusic, &UISettingPanel::OnBtnMusic},
+    SwitchRow{"txtSound", "SOUND", "btnSound", &UISettingPanel::btnSound, &UISettingPanel::OnBtnSound},
+    // Shown as stored; this game neither changes nor uses it.
+    SwitchRow{"txtNotifi", "NOTIFICATION", "btnNotifi", &UISettingPanel::btnNotifi, nullptr},
+    SwitchRow{"txtTrainer", "TRAINER", "btnTrainer", &UISettingPanel::btnTrainer, &UISettingPanel::OnBtnTrainer},
+    SwitchRow{"txtFourColorDeck", "4-COLOR DECK", "btnFourColorDeck", &UISettingPanel::btnFourColorDeck,
+              &UISettingPanel::OnBtnFourColorDeck},
+};
+
+constexpr float kPanelWidth = 560;
+constexpr float kTitleHeight = 80;
+constexpr float kRowPitch = 104;
+constexpr Vec2 kSwitchSize{150, 64};
+constexpr float kLabelWidth = 280;
+constexpr Vec2 kRateSize{300, 84};
+constexpr float kMargin = 40;  // above the first row and below the rate button
+
+float PanelHeight() {
+    return kTitleHeight + kMargin + static_cast<float>(kSwitches.size()) * kRowPitch + kRateSize.y + kMargin;
+}
+
+// Rows hang from the title down, the rate button below the last.
+float RowY(int index) { return PanelHeight() / 2 - kTitleHeight - kMargin - kRowPitch * (static_cast<float>(index) + 0.5f); }
+
 eng::Button& BuildSwitch(eng::SceneObject& body, const SwitchRow& row, int index) {
-    const float y = kFirstRowY - kRowPitch * static_cast<float>(index);
+    const float y = RowY(index);
     eng::ui::NewText(body, row.label, row.text, {.at = {-90, y}, .size = {kLabelWidth, kSwitchSize.y}},
-                     {.size = 36, .alignment = eng::TextAnchor::MiddleLeft, .style = eng::FontStyle::Bold});
+                     {.size = 36, .alignment = eng::TextAnchor::MiddleLeft, .style = eng::FontStyle::Bold, .bestFit = true});
     return eng::ui::NewButton(body, row.button, {.at = {160, y}, .size = kSwitchSize},
                               SpriteOrColour(art::names::kToggleOn, palette::kFeltLight));
+}
+
+void BuildSwitches(eng::SceneObject& body, UISettingPanel& panel) {
+    for (std::size_t i = 0; i < kSwitches.size(); ++i) {
+        const SwitchRow& row = kSwitches[i];
+        eng::Button& button = BuildSwitch(body, row, static_cast<int>(i));
+        panel.*row.field = button;
+        if (row.onClick)
+            button.onClick.Add(panel, [owner = &panel, onClick = row.onClick] { (owner->*onClick)(); });
+        else
+            button.SetInteractable(false);
+    }
 }
 }  // namespace
 
 UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
-    eng::SceneObject& body = panel_parts::NewPanelBody(parent, "UISettingPanel", kPanelSize);
+    eng::SceneObject& body = panel_parts::NewPanelBody(parent, "UISettingPanel", {kPanelWidth, PanelHeight()});
     UISettingPanel& panel = body.AddComponent<UISettingPanel>();
     panel.sprToggleOn = eng::SpriteLibrary::Get().Find(art::names::kToggleOn);
     panel.sprToggleOff = eng::SpriteLibrary::Get().Find(art::names::kToggleOff);
     panel_parts::NewTitle(body, "txtSettingTitle", "SETTINGS", kTitleHeight);
-    panel.btnMusic = BuildSwitch(body, {"txtMusic", "MUSIC", "btnMusic"}, 0);
-    panel.btnMusic->onClick.Add(panel, [owner = &panel] { owner->OnBtnMusic(); });
-    panel.btnSound = BuildSwitch(body, {"txtSound", "SOUND", "btnSound"}, 1);
-    panel.btnSound->onClick.Add(panel, [owner = &panel] { owner->OnBtnSound(); });
-    // Shown as stored; this game neither changes nor uses it.
-    panel.btnNotifi = BuildSwitch(body, {"txtNotifi", "NOTIFICATION", "btnNotifi"}, 2);
-    panel.btnNotifi->SetInteractable(false);
-    panel.btnTrainer = BuildSwitch(body, {"txtTrainer", "TRAINER", "btnTrainer"}, 3);
-    panel.btnTrainer->onClick.Add(panel, [owner = &panel] { owner->OnBtnTrainer(); });
-    eng::Button& rate = eng::ui::NewButton(body, "btnRate", {.at = {0, kFirstRowY - kSwitchRows * kRowPitch - 10}, .size = {300, 84}},
+    BuildSwitches(body, panel);
+    const float rateY = RowY(static_cast<int>(kSwitches.size()) - 1) - kRowPitch / 2 - kRateSize.y / 2;
+    eng::Button& rate = eng::ui::NewButton(body, "btnRate", {.at = {0, rateY}, .size = kRateSize},
                                            SpriteOrColour(art::names::kButtonGold, palette::kGold), "RATE US",
                                            {.size = 34, .style = eng::FontStyle::Bold});
     rate.onClick.Add(panel, [owner = &panel] {

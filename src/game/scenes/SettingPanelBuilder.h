@@ -10,6 +10,9 @@ class SceneObject;
 //   txtMusic, btnMusic              the music switch (OnBtnMusic)
 //   txtSound, btnSound              the sound-effects switch (OnBtnSound)
 //   txtNotifi, btnNotifi            the notification switch, shown as stored
+//   txtTrainer, btnTrainer          the trainer switch (OnBtnTrainer)
+//   txtFourColorDeck, btnFourColorDeck  the four-colour deck (OnBtnFourColorDeck)
+//   btnRate                         opens the rate dialog
 //   btnClose                        closes the panel
 // The switches show the toggle pictures of the sprite library. The panel
 // applies the stored switches and hides itself at set-up.

@@ -1,0 +1,49 @@
+#include "game/cards/FourColourDeck.h"
+
+#include "game/art/ArtBaker.h"
+#include "game/art/ArtNames.h"
+#include "game/art/Palette.h"
+#include "game/cards/CardData.h"
+#include "game/cards/MachineCtrl.h"
+#include "game/cards/MyColor.h"
+
+namespace {
+bool& fourColour() {
+    static bool isOn = false;
+    return isOn;
+}
+
+bool Recoloured(const CardData& card) { return fourColour() && art::IsRecolouredSuit(card.cardTypeOf4); }
+
+// A picture of the four-colour deck; the usual one when it was not drawn.
+eng::SpritePtr FourColourOr(const std::string& name, eng::SpritePtr usual) {
+    eng::SpritePtr found = eng::SpriteLibrary::Get().Find(name);
+    return found ? found : usual;
+}
+}  // namespace
+
+bool FourColourDeck::IsOn() { return fourColour(); }
+void FourColourDeck::Set(bool isOn) {
+    fourColour() = isOn;
+    if (isOn) art::ArtBaker::BakeFourColourDeck();
+}
+
+eng::Color FourColourDeck::RankInk(int suit) {
+    if (fourColour() && suit == 2) return art::palette::kSuitGreen;
+    if (fourColour() && suit == 3) return art::palette::kSuitBlue;
+    return suit == 1 || suit == 3 ? MyColor::red : eng::Color::Black();
+}
+
+eng::SpritePtr FourColourDeck::SuitSprite(const CardData& card) {
+    if (!Recoloured(card)) return card.sprTypeOf4;
+    return FourColourOr(art::FourColourSuitName(card.cardTypeOf4), card.sprTypeOf4);
+}
+
+eng::SpritePtr FourColourDeck::CourtSprite(const CardData& card) {
+    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const int index = art::FaceIconIndex(card.cardType, card.cardTypeOf4);
+    const bool inList = ctrl && index >= 0 && index < static_cast<int>(ctrl->listCardIcon.size());
+    const eng::SpritePtr usual = inList ? ctrl->listCardIcon[static_cast<std::size_t>(index)] : nullptr;
+    if (!usual || !Recoloured(card)) return usual;
+    return FourColourOr(art::FourColourFaceIconName(card.cardType, card.cardTypeOf4), usual);
+}
