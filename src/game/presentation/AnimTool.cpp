@@ -96,7 +96,8 @@ void AnimTool::Awake() { instance = this; }
 void AnimTool::Start() {
     if (!mask) return;
     if (auto* button = mask->GetComponent<eng::Button>()) button->onClick.Add(*this, [this] { CloseMaskAction(); });
-    mask->gameObject().SetActive(false);
+    // A panel opened before the first frame (the Christmas offer at the lobby's start) keeps its mask.
+    if (!maskOpen_) mask->gameObject().SetActive(false);
 }
 
 void AnimTool::OnDestroy() {

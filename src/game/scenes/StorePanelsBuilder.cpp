@@ -141,15 +141,15 @@ void BuildChristmas(eng::SceneObject& canvas) {
     eng::Text& title = eng::ui::NewText(banner, "txtChristmasTitle", "CHRISTMAS SPECIAL",
                                         {.at = {0, 4}, .size = {500, 80}}, Bold(54, palette::kGoldLight));
     title.SetOutline(palette::kBackRedDark, 3);
-    eng::ui::NewImage(body, "imgHollyLeft", {.at = {-262, 372}, .size = {120, 96}}, Picture(names::kHolly, {}));
-    eng::ui::NewImage(body, "imgHollyRight", {.at = {262, 372}, .size = {120, 96}}, Picture(names::kHolly, {}));
+    eng::ui::NewImage(body, "imgHollyLeft", {.at = {-282, 300}, .size = {120, 96}}, Picture(names::kHolly, {}));
+    eng::ui::NewImage(body, "imgHollyRight", {.at = {282, 300}, .size = {120, 96}}, Picture(names::kHolly, {}));
     eng::ui::NewText(body, "txtChristmasInfo", "Festive coin packs, only until 7 January",
-                     {.at = {0, 230}, .size = {560, 40}}, Bold(28, palette::kSky));
+                     {.at = {0, 205}, .size = {520, 40}}, Bold(28, palette::kSky));
     constexpr std::array<Vec2, 4> kFlakes{{{-250, 160}, {250, 150}, {-260, -330}, {255, -340}}};
     for (std::size_t i = 0; i < kFlakes.size(); ++i)
         eng::ui::NewImage(body, "imgSnowflake_" + std::to_string(i), {.at = kFlakes[i], .size = {48, 48}},
                           Picture(names::kSnowflake, {}));
-    const std::array<float, 2> ys{70, -150};
+    const std::array<float, 2> ys{20, -200};
     for (std::size_t i = 0; i < UIChristmasPromotionPanel::kPacks.size(); ++i) {
         const CoinPack pack = *PackOf(UIChristmasPromotionPanel::kPacks[i]);
         PackButton(body, "btnBuyChristmasCoin" + std::to_string(i + 1), {.at = {0, ys[i]}, .size = {560, 180}},
