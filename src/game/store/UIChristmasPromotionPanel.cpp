@@ -12,9 +12,7 @@
 
 void UIChristmasPromotionPanel::Awake() {
     eng::SceneObject& self = gameObject();
-    for (std::size_t i = 0; i < kPacks.size(); ++i)
-        if (eng::SceneObject* button = self.Find("btnBuyChristmasCoin" + std::to_string(i + 1)))
-            if (eng::SceneObject* price = button->FindDeep("txtPrice")) txtPrices[i] = price->GetComponent<eng::Text>();
+    txtPrices = FindPriceLabels<kPacks.size()>(self, "btnBuyChristmasCoin");
     self.SetActive(false);
 }
 
@@ -28,8 +26,7 @@ void UIChristmasPromotionPanel::OnBtnBuyChristmasCoin2() {
 
 void UIChristmasPromotionPanel::ShowPanel(bool isTrue) {
     if (!isTrue) return PanelPop::Close(gameObject());
-    for (std::size_t i = 0; i < kPacks.size(); ++i)
-        if (txtPrices[i]) txtPrices[i]->SetText(PriceLabel(kPacks[i]));
+    ShowPrices(kPacks, txtPrices);
     PanelPop::Open(*this, false);
     SoundManager::PlayIfRunning(sound::names::kPanelShop);
 }

@@ -22,9 +22,7 @@ void Buy(ProductId id) {
 void UIShopPanel::Awake() {
     instance = this;
     eng::SceneObject& self = gameObject();
-    for (std::size_t i = 0; i < kPacks.size(); ++i)
-        if (eng::SceneObject* button = self.Find("btnBuyCoin" + std::to_string(i + 1)))
-            if (eng::SceneObject* price = button->FindDeep("txtPrice")) txtPrices[i] = price->GetComponent<eng::Text>();
+    txtPrices = FindPriceLabels<kPacks.size()>(self, "btnBuyCoin");
     objVideoPanel = self.parent() ? self.parent()->Find("objVideoPanel") : nullptr;
     if (eng::SceneObject* reward = objVideoPanel ? objVideoPanel->FindDeep("txtVideoReward") : nullptr)
         txtVideoReward = reward->GetComponent<eng::Text>();
@@ -49,7 +47,7 @@ void UIShopPanel::OnBtnBuyCoin6() { Buy(ProductId::kp_coin6); }
 
 void UIShopPanel::ShowPanel(bool isTrue) {
     if (isTrue) {
-        ShowPrices();
+        ShowPrices(kPacks, txtPrices);
         PanelPop::Open(*this, false);
         SoundManager::PlayIfRunning(sound::names::kPanelShop);
         return;
@@ -77,9 +75,4 @@ void UIShopPanel::ShowVideoPanel(bool isTrue) {
 
 void UIShopPanel::OnBtnWatchVideo() {
     if (ADManager::instance) ADManager::instance->ShowRewardVideo();
-}
-
-void UIShopPanel::ShowPrices() {
-    for (std::size_t i = 0; i < kPacks.size(); ++i)
-        if (txtPrices[i]) txtPrices[i]->SetText(PriceLabel(kPacks[i]));
 }

@@ -38,7 +38,4 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    void ShowPrices();
 };

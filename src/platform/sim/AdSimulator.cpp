@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/sim/SampleAdView.h"
 
@@ -42,6 +43,7 @@ void AdSimulator::OpenView(Kind kind) {
     view_ = parts.root;
     countdown_ = parts.countdown;
     close_ = parts.close;
+    progress_ = parts.progress;
     ShowCountdown();
 }
 
@@ -59,7 +61,9 @@ void AdSimulator::Pump() {
         return;
     }
     const int total = *showing_ == Kind::Interstitial ? kInterstitialSeconds : kRewardSeconds;
-    const int left = std::max(0, total - static_cast<int>(std::floor(Now() - shownAt_ + 1e-9)));
+    const double played = Now() - shownAt_;
+    if (progress_) progress_->SetFillAmount(static_cast<float>(std::min(1.0, played / total)));
+    const int left = std::max(0, total - static_cast<int>(std::floor(played + 1e-9)));
     if (left == secondsLeft_) return;
     secondsLeft_ = left;
     ShowCountdown();

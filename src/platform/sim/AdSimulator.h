@@ -8,6 +8,7 @@
 
 namespace eng {
 class Button;
+class Image;
 class Text;
 }  // namespace eng
 
@@ -68,6 +69,7 @@ private:
     eng::Ref<eng::SceneObject> view_;
     eng::Ref<eng::Text> countdown_;
     eng::Ref<eng::Button> close_;
+    eng::Ref<eng::Image> progress_;
 };
 
 }  // namespace plat

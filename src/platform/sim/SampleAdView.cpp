@@ -1,7 +1,9 @@
 #include "platform/sim/SampleAdView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "platform/sim/SimOverlay.h"
 
 namespace plat {
@@ -15,6 +17,7 @@ const Color kInk = Color::Rgb255(28, 28, 30);
 const Color kLight = Color::Rgb255(236, 240, 248);
 const Color kSoft = Color::Rgb255(160, 172, 196);
 const Color kClose = Color::Rgb255(70, 78, 100);
+const Color kTrack = Color::Rgb255(58, 66, 92);
 
 constexpr const char* kExplanation =
     "A test ad from the built-in ad simulator. No ad network is connected and nothing about you is collected.";
@@ -36,7 +39,13 @@ SampleAdView::Parts SampleAdView::Open(bool rewarded, std::function<void()> onCl
     const char* terms = rewarded ? "Watch to the end of the countdown to earn the reward.\nClosed earlier, it pays nothing."
                                  : "It closes when the countdown ends.";
     sim_overlay::Label(card, "txtTerms", terms, {0, -210}, {540, 130}, 30, kLight);
-    return {overlay, &countdown, &close};
+    eng::SceneObject& track = sim_overlay::Card(*overlay, "progressTrack", {0, -470}, {620, 16}, kTrack);
+    eng::Image& progress =
+        eng::ui::NewImage(track, "imgProgress", {.size = {600, 8}}, {.color = kBadge, .raycastTarget = false});
+    progress.SetFillMethod(eng::FillMethod::Horizontal);
+    progress.SetFillOrigin(eng::FillOrigin::Left);
+    progress.SetFillAmount(0);
+    return {overlay, &countdown, &close, &progress};
 }
 
 void SampleAdView::Close(eng::Ref<eng::SceneObject>& view) { sim_overlay::Close(view); }

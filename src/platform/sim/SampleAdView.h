@@ -7,6 +7,7 @@
 
 namespace eng {
 class Button;
+class Image;
 class Text;
 }  // namespace eng
 
@@ -23,6 +24,7 @@ public:
         eng::SceneObject* root = nullptr;
         eng::Text* countdown = nullptr;
         eng::Button* close = nullptr;
+        eng::Image* progress = nullptr;  // filled from left to right as the ad plays
     };
     static Parts Open(bool rewarded, std::function<void()> onClose);
     static void Close(eng::Ref<eng::SceneObject>& view);
