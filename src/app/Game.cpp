@@ -9,7 +9,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/GameScenes.h"
 
-Game::Game(GameServices services) {
+Game::Game(eng::Runtime& runtime, GameServices services) : runtime_(runtime) {
     eng::Settings::Install(std::move(services.settings));
     eng::Clock::Install(std::move(services.clock));
     eng::Audio::Install(std::move(services.audio));
@@ -24,22 +24,15 @@ Game::Game(GameServices services) {
     eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
     SoundManager::SetResourceRoot(ProgramDirectory().string());
 
-    runtime_ = std::make_unique<eng::Runtime>();
-    runtime_->AddSystem(std::make_unique<eng::UiSystem>());
-    for (auto& system : services.systems) runtime_->AddSystem(std::move(system));
-    if (services.platform) eng::Platform::Install(services.platform(*runtime_));
-    RegisterGameScenes(runtime_->scenes());
+    runtime_.AddSystem(std::make_unique<eng::UiSystem>());
+    for (auto& system : services.systems) runtime_.AddSystem(std::move(system));
+    if (services.platform) eng::Platform::Install(services.platform(runtime_));
+    RegisterGameScenes(runtime_.scenes());
 }
 
+// The engine's services go with the Runtime's context; the store's
+// configuration is the game's own.
 Game::~Game() {
-    runtime_->scenes().UnloadAll();
-    eng::Platform::Install(nullptr);
-    runtime_.reset();
-    eng::DevMode::Set(false);
+    runtime_.scenes().UnloadAll();
     StoreConfig::Install({});
-    eng::Ads::Install(nullptr);
-    eng::Purchases::Install(nullptr);
-    eng::Audio::Install(nullptr);
-    eng::Clock::Install(nullptr);
-    eng::Settings::Install(nullptr);
 }

@@ -32,19 +32,20 @@ struct GameServices {
     bool developer = false;                                   // --dev: the developer keys act
 };
 
-// The wiring of one run: the services installed, the fonts loaded, a Runtime
-// with the UI system and the game's scenes in its scene list (none open yet).
-// Going away, it closes the scenes while the services still stand, then puts
-// every service back to its default.
+// The wiring of one run on a Runtime made before anything else of the run, so
+// that all the run sets up lands in that Runtime's context: the services
+// installed, the fonts loaded, the UI system and the game's scenes in its
+// scene list (none open yet). Going away, it closes the scenes while the
+// services still stand; they go with the Runtime.
 class Game {
 public:
-    explicit Game(GameServices services);
+    Game(eng::Runtime& runtime, GameServices services);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    eng::Runtime& runtime() { return *runtime_; }
+    eng::Runtime& runtime() { return runtime_; }
 
 private:
-    std::unique_ptr<eng::Runtime> runtime_;
+    eng::Runtime& runtime_;
 };

@@ -17,6 +17,7 @@ constexpr const char* kDefaultLocale = "en-US";
 
 int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     plat::SimulatedClock clock;
+    eng::Runtime runtime;  // before all else: what the run sets up lands in its context
     eng::NumberFormat::SetLocale(kDefaultLocale);
     const AppConfig config = AppConfig::ForProgram(line.config);
     GameServices services{
@@ -33,8 +34,8 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const StoreSimulators simulators =
         StoreSimulators::Make(config, false, plat::PurchaseSimulator::SheetAnswer::Confirm);
     simulators.InstallInto(services, config);
-    Game game(std::move(services));
+    Game game(runtime, std::move(services));
     const plat::SimulatorCommands commands(simulators.purchases, simulators.ads);
-    plat::ScriptDriver driver(game.runtime(), clock);
+    plat::ScriptDriver driver(runtime, clock);
     return driver.RunFile(*line.script, out, err);
 }

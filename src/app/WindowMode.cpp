@@ -31,6 +31,7 @@ void UseDeviceLocale() {
 }  // namespace
 
 int RunWindow(const CommandLine& line) {
+    eng::Runtime runtime;  // before all else: what the run sets up lands in its context
     eng::Log::SetEcho(true);
     UseDeviceLocale();
     auto window = plat::SdlWindowApp::Open(kWindowTitle);
@@ -48,10 +49,10 @@ int RunWindow(const CommandLine& line) {
         .developer = line.dev,
     };
     StoreSimulators::Make(config, true, plat::PurchaseSimulator::SheetAnswer::Player).InstallInto(services, config);
-    Game game(std::move(services));
+    Game game(runtime, std::move(services));
     // Open before the first frame, as the headless `start` does.
-    game.runtime().scenes().LoadScene(0);
-    game.runtime().scenes().ApplyPendingLoad();
-    window->Run(game.runtime());
+    runtime.scenes().LoadScene(0);
+    runtime.scenes().ApplyPendingLoad();
+    window->Run(runtime);
     return 0;
 }

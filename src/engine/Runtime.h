@@ -6,6 +6,7 @@
 #include "engine/anim/Routine.h"
 #include "engine/anim/TweenRunner.h"
 #include "engine/core/FrameSystem.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
@@ -20,8 +21,9 @@ struct RuntimeClock {
     bool inEndOfFrame = false;
 };
 
-// Owns one running game: its scenes, sequences, tweens and frame systems, and
-// steps them one frame at a time in a fixed order:
+// Owns one running game: its context (every registry the engine keeps), its
+// scenes, sequences, tweens and frame systems, and steps them one frame at a
+// time in a fixed order:
 //   pointer routing -> fixed ticks -> Start -> Update -> routines -> LateUpdate
 //   -> tweens -> end-of-frame routines -> layout and draw list -> queued changes.
 class Runtime {
@@ -34,6 +36,7 @@ public:
     static Runtime& current();
     static bool exists();
 
+    RuntimeContext& context() { return context_; }
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     TweenRunner& tweens() { return tweens_; }
@@ -66,6 +69,7 @@ private:
     void RunStarts();
     void ApplyDestroys();
 
+    RuntimeContext context_;  // first: made before, and gone after, all that uses it
     SceneManager scenes_;
     RoutineScheduler routines_;
     TweenRunner tweens_;

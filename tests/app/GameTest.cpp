@@ -20,15 +20,16 @@ TEST(Game, InstallsItsServicesForTheRunAndPutsTheDefaultsBack) {
     eng::Random::Seed(9);
     const int expected = eng::Random::Range(0, 1'000'000);
     {
-        Game game({.settings = settings,
-                   .clock = clock,
-                   .audio = nullptr,
-                   .platform = [&](const eng::Runtime& runtime) {
-                       platformMadeFor = &runtime;
-                       return platform;
-                   },
-                   .seed = 9,
-                   .developer = true});
+        eng::Runtime runtime;
+        Game game(runtime, {.settings = settings,
+                            .clock = clock,
+                            .audio = nullptr,
+                            .platform = [&](const eng::Runtime& made) {
+                                platformMadeFor = &made;
+                                return platform;
+                            },
+                            .seed = 9,
+                            .developer = true});
         EXPECT_EQ(&eng::Settings::Store(), settings.get());
         EXPECT_EQ(eng::Clock::Now(), clock->Now());
         EXPECT_EQ(&eng::Platform::Current(), platform.get());
@@ -46,8 +47,9 @@ TEST(Game, InstallsItsServicesForTheRunAndPutsTheDefaultsBack) {
 }
 
 TEST(Game, WithoutDevTheDeveloperKeysStayOff) {
+    eng::Runtime runtime;
     eng::DevMode::Set(true);
-    Game game({.settings = std::make_shared<eng::MemorySettingsStore>()});
+    Game game(runtime, {.settings = std::make_shared<eng::MemorySettingsStore>()});
     EXPECT_FALSE(eng::DevMode::enabled());
 }
 

@@ -17,7 +17,6 @@ namespace {
 class SoundFilesTest : public EngineFixture {
 protected:
     void SetUp() override {
-        eng::Log::Drain();
         device = plat::SdlAudioDevice::Open();
         ASSERT_NE(dynamic_cast<plat::SdlAudioDevice*>(device.get()), nullptr) << "the dummy driver did not open";
         eng::Audio::Install(device);
@@ -26,7 +25,6 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        eng::Audio::Install(nullptr);
         SoundManager::SetResourceRoot("");
     }
 

@@ -28,30 +28,30 @@ protected:
     // Long enough for the lobby to open and the start-up fade to lift.
     static constexpr const char* kToLobby = "start\nwait 3\n";
 
-    void SetUp() override {
-        eng::Log::Drain();
-        eng::NumberFormat::SetLocale("en-US");
-    }
     void TearDown() override {
         driver.reset();
         commands.reset();
         game.reset();
         clock.Set(plat::SimulatedClock::DefaultStart());
-        eng::Input::Reset();
-        eng::Log::Drain();
     }
 
     // A run on this store; config before the first script.
     void Open(AppConfig config = {}) {
+        driver.reset();
+        commands.reset();
+        game.reset();
+        simulators = {};
+        runtime.reset();
+        runtime = std::make_unique<eng::Runtime>();  // a fresh run: all it sets up lands in its context
         simulators = StoreSimulators::Make(config, false, plat::PurchaseSimulator::SheetAnswer::Confirm);
         GameServices services{.settings = store,
                               .clock = clock.clock(),
-                              .platform = [dir = dataDir](const eng::Runtime& runtime) {
-                                  return std::make_shared<plat::HeadlessPlatform>(runtime, dir);
+                              .platform = [dir = dataDir](const eng::Runtime& made) {
+                                  return std::make_shared<plat::HeadlessPlatform>(made, dir);
                               },
                               .seed = 1};
         simulators.InstallInto(services, config);
-        game = std::make_unique<Game>(std::move(services));
+        game = std::make_unique<Game>(*runtime, std::move(services));
         commands = std::make_unique<plat::SimulatorCommands>(simulators.purchases, simulators.ads);
         driver = std::make_unique<plat::ScriptDriver>(game->runtime(), clock);
     }
@@ -75,6 +75,7 @@ protected:
     std::optional<std::filesystem::path> dataDir;  // where the game's screenshots go
     std::shared_ptr<eng::MemorySettingsStore> store = std::make_shared<eng::MemorySettingsStore>();
     plat::SimulatedClock clock;
+    std::unique_ptr<eng::Runtime> runtime;
     StoreSimulators simulators;
     std::unique_ptr<Game> game;
     std::unique_ptr<plat::SimulatorCommands> commands;

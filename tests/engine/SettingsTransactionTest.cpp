@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
 
@@ -49,15 +50,12 @@ public:
 
 class SettingsTransactionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Settings::Install(store_);
-        eng::Log::Drain();
-    }
-    void TearDown() override { eng::Settings::Install(nullptr); }
+    void SetUp() override { eng::Settings::Install(store_); }
 
     JournalStore& store() { return *store_; }
 
 private:
+    eng::RuntimeContext context_;  // the store and the log go with it
     std::shared_ptr<JournalStore> store_ = std::make_shared<JournalStore>();
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CaseNames.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/services/Log.h"
 #include "engine/ui/NumberFormat.h"
 
@@ -20,7 +21,7 @@ struct N0Case {
 
 class UiNumberFormatTest : public ::testing::TestWithParam<N0Case> {
 protected:
-    void TearDown() override { NumberFormat::SetLocale("en-US"); }
+    RuntimeContext context;  // the locale goes with it
 };
 
 TEST_P(UiNumberFormatTest, GroupsDigitsTheLocalesWay) {
@@ -44,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseNames<N0Case>([](const N0Case& c) { return c.locale + (" " + std::to_string(c.value)); }));
 
 TEST(UiNumberFormatLocaleTest, AnUnknownLocaleIsRefusedWithAnErrorAndTheCurrentOneKept) {
+    RuntimeContext context;  // the locale and the log go with it
     ASSERT_TRUE(NumberFormat::SetLocale("de-DE"));
-    Log::Drain();
     EXPECT_FALSE(NumberFormat::SetLocale("xx-YY"));
     EXPECT_FALSE(NumberFormat::SetLocale(""));
     EXPECT_EQ(NumberFormat::locale(), "de-DE");
@@ -54,7 +55,6 @@ TEST(UiNumberFormatLocaleTest, AnUnknownLocaleIsRefusedWithAnErrorAndTheCurrentO
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].level, Log::Level::Error);
     EXPECT_NE(lines[0].text.find("xx-YY"), std::string::npos);
-    NumberFormat::SetLocale("en-US");
 }
 
 }  // namespace

@@ -19,15 +19,9 @@ template <class Base = ::testing::Test>
 class BasicUiFixture : public BasicEngineFixture<Base> {
 protected:
     void SetUp() override {
-        eng::Input::Reset();
         this->runtime.AddSystem(std::make_unique<eng::UiSystem>());
         this->runtime.SetOutputSize(720, 1280);
     }
-    void TearDown() override {
-        BasicEngineFixture<Base>::TearDown();
-        eng::Input::Reset();
-    }
-
     eng::SceneObject& canvas() {
         if (!canvas_) canvas_ = &eng::ui::NewCanvas(this->scene(), "Canvas");
         return *canvas_;

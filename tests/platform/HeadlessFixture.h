@@ -26,7 +26,6 @@ protected:
     };
 
     void SetUp() override {
-        eng::Log::Drain();
         eng::Settings::Install(std::make_shared<eng::MemorySettingsStore>());
         eng::Clock::Install(clock.clock());
         runtime.AddSystem(std::make_unique<eng::UiSystem>());
@@ -35,14 +34,7 @@ protected:
                                    }}});
     }
 
-    void TearDown() override {
-        runtime.scenes().UnloadAll();
-        eng::Input::Reset();
-        eng::Clock::Install(nullptr);
-        eng::Settings::Install(nullptr);
-        eng::NumberFormat::SetLocale("en-US");
-        eng::Log::Drain();
-    }
+    void TearDown() override { runtime.scenes().UnloadAll(); }
 
     Result Run(const std::string& script) {
         std::istringstream in(script);

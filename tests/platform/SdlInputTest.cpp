@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseNames.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -46,8 +47,7 @@ SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0) {
 
 class SdlInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
+    eng::RuntimeContext context;  // input state of its own
 
     void ExpectPointerAt(float x, float y) {
         EXPECT_NEAR(Input::pointer().position.x, x, 0.01f);

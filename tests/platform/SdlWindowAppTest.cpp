@@ -85,7 +85,7 @@ private:
 
 TEST(SdlWindowAppTest, RunsFramesWithInputAndOutputSizeUntilTheWindowCloses) {
     sdltest::ScopedEnv noDisplay("SDL_VIDEODRIVER", "dummy");
-    eng::Input::Reset();
+    eng::Runtime runtime;  // first, as the program makes it: the window draws from its textures
     auto app = plat::SdlWindowApp::Open("Table Test");
     ASSERT_NE(app, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(app->window()), "Table Test");  // the program names its window
@@ -94,7 +94,6 @@ TEST(SdlWindowAppTest, RunsFramesWithInputAndOutputSizeUntilTheWindowCloses) {
     SDL_GetWindowSize(app->window(), &width, &height);
     EXPECT_NEAR(static_cast<double>(height) / width, 1280.0 / 720, 0.01);
 
-    eng::Runtime runtime;
     auto frames = std::make_unique<ScriptedFrames>(3);
     ScriptedFrames& seen = *frames;
     runtime.AddSystem(std::move(frames));

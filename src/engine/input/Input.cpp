@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 namespace {
 struct NamedKey {
@@ -38,14 +40,16 @@ std::string KeyName(Key key) {
     return "Unknown";
 }
 
-std::set<Key>& Input::keysDown() {
-    static std::set<Key> keys;
-    return keys;
-}
-PointerState& Input::mutablePointer() {
-    static PointerState p;
-    return p;
-}
+namespace {
+struct InputState {
+    std::set<Key> keysDown;
+    PointerState pointer;
+};
+InputState& State() { return RuntimeContext::Current().Get<InputState>(); }
+}  // namespace
+
+std::set<Key>& Input::keysDown() { return State().keysDown; }
+PointerState& Input::mutablePointer() { return State().pointer; }
 
 bool Input::GetKeyDown(Key key) { return keysDown().count(key) != 0; }
 

@@ -1,11 +1,19 @@
 #include "engine/render/Fonts.h"
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 
+namespace {
+struct FontPair {
+    Font regular;
+    Font bold;
+};
+}  // namespace
+
 Font& Fonts::Get(FontStyle style) {
-    static Font regular;
-    static Font bold;
-    return style == FontStyle::Bold ? bold : regular;
+    FontPair& fonts = RuntimeContext::Current().Get<FontPair>();
+    return style == FontStyle::Bold ? fonts.bold : fonts.regular;
 }
 
 void Fonts::Configure(const std::string& regularPath, const std::string& boldPath) {

@@ -1,11 +1,10 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 
-SpriteLibrary& SpriteLibrary::Get() {
-    static SpriteLibrary library;
-    return library;
-}
+SpriteLibrary& SpriteLibrary::Get() { return RuntimeContext::Current().Get<SpriteLibrary>(); }
 
 SpritePtr SpriteLibrary::Add(const std::string& name, Bitmap bitmap, float borderLeft, float borderRight,
                              float borderBottom, float borderTop) {

@@ -1,11 +1,10 @@
 #include "engine/render/TextureStore.h"
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 
-TextureStore& TextureStore::Get() {
-    static TextureStore store;
-    return store;
-}
+TextureStore& TextureStore::Get() { return RuntimeContext::Current().Get<TextureStore>(); }
 
 TextureId TextureStore::Add(Bitmap bitmap) {
     entries_.push_back({std::move(bitmap), 1});

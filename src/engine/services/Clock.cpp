@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 namespace {
 // Days from 0001-01-01 for a proleptic Gregorian date (Howard Hinnant's civil algorithm).
@@ -34,10 +36,10 @@ public:
     }
 };
 
-std::shared_ptr<IClock>& installed() {
-    static std::shared_ptr<IClock> clock = std::make_shared<SystemClock>();
-    return clock;
-}
+struct ClockSlot {
+    std::shared_ptr<IClock> clock = std::make_shared<SystemClock>();
+};
+std::shared_ptr<IClock>& installed() { return RuntimeContext::Current().Get<ClockSlot>().clock; }
 }  // namespace
 
 bool DateTime::IsValidDate(int year, int month, int day) {

@@ -1,11 +1,13 @@
 #include "engine/services/DevMode.h"
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 namespace {
-bool& flag() {
-    static bool on = false;
-    return on;
-}
+struct DevModeFlag {
+    bool on = false;
+};
+bool& flag() { return RuntimeContext::Current().Get<DevModeFlag>().on; }
 }  // namespace
 
 bool DevMode::enabled() { return flag(); }

@@ -2,16 +2,17 @@
 
 #include <cstdio>
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 namespace {
-std::vector<Log::Line>& lines() {
-    static std::vector<Log::Line> store;
-    return store;
-}
-bool& echo() {
-    static bool on = false;
-    return on;
-}
+struct LogState {
+    std::vector<Log::Line> lines;
+    bool echo = false;
+};
+LogState& State() { return RuntimeContext::Current().Get<LogState>(); }
+std::vector<Log::Line>& lines() { return State().lines; }
+bool& echo() { return State().echo; }
 }  // namespace
 
 void Log::Info(const std::string& text) { Write(Level::Info, text); }

@@ -3,12 +3,14 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 namespace {
-std::mt19937_64& engine() {
-    static std::mt19937_64 e{0x5eed};
-    return e;
-}
+struct RandomEngine {
+    std::mt19937_64 engine{0x5eed};
+};
+std::mt19937_64& engine() { return RuntimeContext::Current().Get<RandomEngine>().engine; }
 // Unbiased integer in [0, bound) by rejection, identical on every platform.
 std::uint64_t Below(std::uint64_t bound) {
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;

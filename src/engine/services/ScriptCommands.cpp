@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
@@ -14,17 +16,17 @@ struct Added {
     ScriptCommand command;
     OwnerLife owner;
 };
-std::vector<Added>& added() {
-    static std::vector<Added> all;
-    return all;
-}
+struct GameCommands {
+    std::vector<Added> added;
+    std::uint64_t next = 1;
 
-std::uint64_t Insert(ScriptCommand command, OwnerLife owner) {
-    static std::uint64_t next = 1;
-    std::erase_if(added(), [](const Added& a) { return a.owner.Ended(); });
-    added().push_back({next, std::move(command), owner});
-    return next++;
-}
+    std::uint64_t Insert(ScriptCommand command, OwnerLife owner) {
+        std::erase_if(added, [](const Added& a) { return a.owner.Ended(); });
+        added.push_back({next, std::move(command), owner});
+        return next++;
+    }
+};
+GameCommands& commands() { return RuntimeContext::Current().Get<GameCommands>(); }
 }  // namespace
 
 ScriptArgs::ScriptArgs(std::string text) : text_(std::move(text)) {
@@ -67,15 +69,18 @@ std::optional<double> ScriptArgs::ParseNumber(std::string_view text) {
     return value;
 }
 
-void ScriptCommands::Add(const Object& owner, ScriptCommand command) { Insert(std::move(command), OwnerLife(owner)); }
+void ScriptCommands::Add(const Object& owner, ScriptCommand command) {
+    commands().Insert(std::move(command), OwnerLife(owner));
+}
 
 Subscription ScriptCommands::Add(ScriptCommand command) {
-    const std::uint64_t id = Insert(std::move(command), OwnerLife());
-    return Subscription([id] { std::erase_if(added(), [id](const Added& a) { return a.id == id; }); });
+    GameCommands& in = commands();
+    const std::uint64_t id = in.Insert(std::move(command), OwnerLife());
+    return Subscription([&in, id] { std::erase_if(in.added, [id](const Added& a) { return a.id == id; }); });
 }
 
 const ScriptCommand* ScriptCommands::Find(const std::string& name) {
-    auto& all = added();
+    auto& all = commands().added;
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (it->command.name == name && !it->owner.Ended()) return &it->command;
     return nullptr;

@@ -1,3 +1,4 @@
+#include "engine/core/RuntimeContext.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Platform.h"
@@ -7,9 +8,12 @@
 namespace eng {
 namespace {
 template <class Interface, class Fallback>
+struct ServiceSlot {
+    std::shared_ptr<Interface> service = std::make_shared<Fallback>();
+};
+template <class Interface, class Fallback>
 std::shared_ptr<Interface>& Slot() {
-    static std::shared_ptr<Interface> slot = std::make_shared<Fallback>();
-    return slot;
+    return RuntimeContext::Current().Get<ServiceSlot<Interface, Fallback>>().service;
 }
 }  // namespace
 

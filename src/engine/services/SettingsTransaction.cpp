@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
 
@@ -15,10 +16,7 @@ struct OpenTransaction {
     bool abandoned = false;  // a scope inside was left by an exception
 };
 
-OpenTransaction& Current() {
-    static OpenTransaction current;
-    return current;
-}
+OpenTransaction& Current() { return RuntimeContext::Current().Get<OpenTransaction>(); }
 
 }  // namespace
 

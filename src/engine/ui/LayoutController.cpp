@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/RuntimeContext.h"
+
 namespace eng {
 namespace {
-std::vector<LayoutController*>& Registry() {
-    static std::vector<LayoutController*> controllers;
-    return controllers;
-}
+struct EnabledControllers {
+    std::vector<LayoutController*> controllers;
+};
+std::vector<LayoutController*>& Registry() { return RuntimeContext::Current().Get<EnabledControllers>().controllers; }
 }  // namespace
 
 void LayoutController::Rebuild() {

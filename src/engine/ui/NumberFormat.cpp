@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/services/Log.h"
 
 namespace eng {
@@ -55,10 +56,10 @@ const LocaleDigits* Find(const std::string& tag) {
     return nullptr;
 }
 
-const LocaleDigits*& Current() {
-    static const LocaleDigits* current = &kLocales[0];
-    return current;
-}
+struct NumberLocale {
+    const LocaleDigits* digits = &kLocales[0];
+};
+const LocaleDigits*& Current() { return RuntimeContext::Current().Get<NumberLocale>().digits; }
 
 std::string Grouped(std::uint64_t magnitude, const LocaleDigits& l) {
     const std::string digits = std::to_string(magnitude);

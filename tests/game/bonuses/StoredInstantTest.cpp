@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/services/Clock.h"
 #include "game/bonuses/StoredInstant.h"
 
@@ -18,7 +19,8 @@ public:
 class StoredInstantTest : public ::testing::Test {
 protected:
     void SetUp() override { eng::Clock::Install(std::make_shared<OneHourEast>()); }
-    void TearDown() override { eng::Clock::Install(nullptr); }
+
+    eng::RuntimeContext context;  // the clock goes with it
 };
 
 TEST_F(StoredInstantTest, ALocalReadingIsKeptAsUtcTicksWithTheLocalMark) {

@@ -45,11 +45,6 @@ protected:
         ctrl = MachineCtrl::instance.get();
         data = GameData::instance.get();
     }
-    void TearDown() override {
-        BasicUiFixture<Base>::TearDown();
-        eng::Clock::Install(nullptr);
-        eng::Settings::Install(nullptr);
-    }
 
     std::string TextOf(const std::string& path) { return this->Object(path).template GetComponent<eng::Text>()->text(); }
     bool Shown(const std::string& path) { return this->Object(path).activeInHierarchy(); }

@@ -31,10 +31,6 @@ protected:
         eng::Settings::Install(store);
         RegisterGameScenes(this->runtime.scenes());
     }
-    void TearDown() override {
-        BasicUiFixture<Base>::TearDown();
-        eng::Settings::Install(nullptr);
-    }
 
     std::string SceneName() {
         const eng::Scene* scene = this->runtime.scenes().activeScene();
@@ -133,7 +129,6 @@ TEST_P(TimeKeys, StepTheTimeScale) {
         Frames(1);
     }
     EXPECT_FLOAT_EQ(runtime.timeScale(), GetParam().timeScale);
-    eng::DevMode::Set(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(

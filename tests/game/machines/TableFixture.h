@@ -54,10 +54,6 @@ protected:
         data = GameData::instance.get();
         machine = this->runtime.scenes().template FindObjectOfType<MachineNormalPlay>(true);
     }
-    void TearDown() override {
-        BasicUiFixture<Base>::TearDown();
-        eng::Settings::Install(nullptr);
-    }
 
     // Opens the game as the lobby does and lets the opening animation end.
     void Open(LevelScene level = LevelScene::JACKS_OR_BETTER) {

@@ -103,10 +103,6 @@ protected:
         eng::DevMode::Set(true);
         ResultTool::SetUp();
     }
-    void TearDown() override {
-        ResultTool::TearDown();
-        eng::DevMode::Set(false);
-    }
     eng::ScriptOutcome Run(const std::string& line) {
         return eng::ScriptCommands::Find("force")->run(eng::ScriptArgs(line));
     }

@@ -42,10 +42,6 @@ protected:
         this->AddRoot("SoundManager").template AddComponent<SoundManager>();
         tool = &BuildAnimTool(this->canvas());
     }
-    void TearDown() override {
-        BasicUiFixture<Base>::TearDown();
-        eng::Settings::Install(nullptr);
-    }
 
     int Played(const std::string& clip) const {
         const auto& clips = audio.device->clips;

@@ -60,10 +60,9 @@ private:
     float volume_ = 1;
 };
 
-// Installs a fresh recording device for the life of a test.
+// Installs a fresh recording device into the test's Runtime, which it goes with.
 struct InstalledAudio {
     InstalledAudio() { eng::Audio::Install(device); }
-    ~InstalledAudio() { eng::Audio::Install(nullptr); }
     InstalledAudio(const InstalledAudio&) = delete;
     InstalledAudio& operator=(const InstalledAudio&) = delete;
     std::shared_ptr<RecordingAudioDevice> device = std::make_shared<RecordingAudioDevice>();

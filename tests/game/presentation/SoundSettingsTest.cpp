@@ -24,7 +24,6 @@ protected:
         eng::Settings::Install(store);
         audio.device->files = {"Sound/Clip/deal.ogg"};
     }
-    void TearDown() override { eng::Settings::Install(nullptr); }
 
     // The panel as a scene holds it, shown when the scene loads; it sets itself up on the next frame.
     UISettingPanel& OpenPanel() {

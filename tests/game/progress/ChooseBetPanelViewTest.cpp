@@ -50,10 +50,6 @@ protected:
         panel->del_updateChooseBet.Add([this](std::int64_t bet) { announced.push_back(bet); });
         this->Frames(1);
     }
-    void TearDown() override {
-        BasicUiFixture<Base>::TearDown();
-        eng::Settings::Install(nullptr);
-    }
 
     eng::Text& rung(int i) const { return *panel->txtBets.at(static_cast<std::size_t>(i)); }
     bool Locked(int i) const { return rung(i).gameObject().FindDeep("imgLock")->activeSelf(); }

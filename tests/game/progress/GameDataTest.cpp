@@ -32,14 +32,8 @@ class BasicGameDataTest : public BasicEngineFixture<Base> {
 protected:
     void SetUp() override {
         eng::Settings::Install(store);
-        eng::Log::Drain();
-        eng::Input::Reset();
         audio.device->files = {kLevelUpClip};
         this->AddRoot("SoundManager").template AddComponent<SoundManager>();
-    }
-    void TearDown() override {
-        eng::Settings::Install(nullptr);
-        eng::DevMode::Set(false);
     }
 
     GameData& Create() { return this->AddRoot("GameData").template AddComponent<GameData>(); }
