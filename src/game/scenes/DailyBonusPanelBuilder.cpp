@@ -70,6 +70,9 @@ void BuildCollect(UIDailyBonusPanel& panel, eng::SceneObject& body) {
                                          Bold(60, palette::kWhite));
     amount.SetOutline(palette::kGoldDark, 3);
     panel.txtDailyBonus = amount;
+    // Under the button, so it reads only once today's bonus is collected.
+    eng::ui::NewText(body, "txtComeBack", "COME BACK TOMORROW FOR MORE!", {.at = {0, -328}, .size = {520, 44}},
+                     Bold(30, palette::kGold));
     const eng::Ref<UIDailyBonusPanel> owner(panel);
     panel.btnCollect = bonus_parts::NewGlossyButton(body, "btnCollect", {.at = {0, -328}, .size = {320, 100}},
                                                     names::kButtonGreen, palette::kFeltLight, "COLLECT", [owner] {
