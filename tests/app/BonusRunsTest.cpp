@@ -73,6 +73,15 @@ TEST_F(BonusRuns, WithTheWelcomeOfferTakenAMondayHasNoDeal) {
         "set popupWelcome int 0\n");
 }
 
+// Friday 29 September 2028 at 18:30:03 after the taps: Monday 2 October 00:00 is 2 days 5:29:56 away.
+TEST_F(BonusRuns, AHotWeekendOfferOpenedOnFridayThe29thEndsOnTheSecondOfNextMonth) {
+    Run("2028-09-29 18:30:00",
+        "expect-state timeStates IsNewDay,IsSpecial,IsHotWeekend\ntap btnDeals\nwait 1\n"
+        "expect GO_HotWeekend active 1\nexpect GO_HotWeekend/Time text 02:05:29:56\nclock 2028-10-01 23:59:58\n"
+        "frames 2\nexpect GO_HotWeekend/Time text 00:00:00:01\nwait 2\nexpect GO_HotWeekend/Time text Complete\n",
+        "set popupSpecial int 1\nset popupWelcome int 1\n");
+}
+
 // The panel's amount, whether it can be collected, and the coins after trying.
 std::string Daily(const std::string& amount, bool collectable, long long coinsAfter) {
     return std::string("expect btnDailyBonus/imgBadge active ") + (collectable ? "1" : "0") +
