@@ -182,7 +182,7 @@ void MachineMultiPlay::CheckToDeal() {
     StartDealing(DealAnim());
     SetClickable(false);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
-    parts::ChargeDeal(*data, cost);
+    parts::ChargeDeal(*data, cost, hands);
 }
 
 eng::Routine MachineMultiPlay::DealAnim() {

@@ -17,6 +17,7 @@
 #include "game/machines/StrikeCardsGroup.h"
 #include "game/presentation/AnimTool.h"
 #include "game/progress/GameData.h"
+#include "game/progress/PlayStats.h"
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -115,7 +116,10 @@ void MachineMultiStrike::CheckToDeal() {
     StartDealing(DealAnim());
     SetClickable(false);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
-    if (newRound) ChargeNewRound(*data);
+    if (newRound)
+        ChargeNewRound(*data);
+    else
+        PlayStats::AddHands(Ctrl().curLevel, 1, 0);  // the ladder's later levels are hands too, already paid
     if (StrikeCardsGroup* strike = LevelInPlay()) {
         strike->PlayStrike(*this);
         strike->ClearStrikeWin();
@@ -124,7 +128,7 @@ void MachineMultiStrike::CheckToDeal() {
 
 void MachineMultiStrike::ChargeNewRound(GameData& data) {
     winCoins = 0;
-    parts::ChargeDeal(data, DealCost());
+    parts::ChargeDeal(data, DealCost(), 1);
     winningsPending_ = true;
     parts::CountTo(txtWinCoins, 0);
     for (const eng::Ref<StrikeCardsGroup>& strike : strikeCardsGroup)

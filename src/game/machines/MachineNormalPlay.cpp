@@ -13,6 +13,7 @@
 #include "game/machines/HoldHint.h"
 #include "game/machines/MachineParts.h"
 #include "game/progress/GameData.h"
+#include "game/progress/PlayStats.h"
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -57,7 +58,7 @@ void MachineNormalPlay::ClearForPress() {
     TableMachine::ClearForPress();
     if (!holdHint) return;
     if (Ctrl().dealState == DealState::WaitDraw)
-        holdHint->OnDraw();
+        PlayStats::AddHoldCost(Ctrl().curLevel, holdHint->OnDraw());
     else
         holdHint->Clear();
 }
@@ -71,7 +72,7 @@ void MachineNormalPlay::CheckToDeal() {
     StartDealing(DealAnim());
     SetClickable(false);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
-    machine_parts::ChargeDeal(*data, cost);
+    machine_parts::ChargeDeal(*data, cost, 1);
 }
 
 eng::Routine MachineNormalPlay::DealAnim() {

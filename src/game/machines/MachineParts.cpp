@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsTransaction.h"
+#include "game/progress/PlayStats.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MachineCtrl.h"
@@ -54,9 +55,10 @@ void SetDealButton(const eng::Ref<eng::Button>& button, const char* label) {
     if (eng::Text* caption = CaptionOf(button)) caption->SetText(label);
 }
 
-void ChargeDeal(GameData& data, std::int64_t cost) {
+void ChargeDeal(GameData& data, std::int64_t cost, int hands) {
     eng::SettingsTransaction step;
     data.TotalCoins(data.TotalCoins() - cost);
+    if (MachineCtrl::instance) PlayStats::AddHands(MachineCtrl::instance->curLevel, hands, cost);
     // The gain does not depend on the charge, so a charge past the int range loses nothing.
     data.AddExp(static_cast<int>(std::min<std::int64_t>(cost, INT_MAX)));
 }
@@ -64,6 +66,7 @@ void ChargeDeal(GameData& data, std::int64_t cost) {
 void PayWinnings(GameData& data, std::int64_t winCoins) {
     eng::SettingsTransaction step;
     data.AddCoins(winCoins);
+    if (MachineCtrl::instance) PlayStats::AddWin(MachineCtrl::instance->curLevel, winCoins);
 }
 
 CardPtr ForcedCard(const MachineCtrl& ctrl, int position) {

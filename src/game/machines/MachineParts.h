@@ -36,10 +36,11 @@ eng::Text* CaptionOf(const eng::Ref<eng::Button>& button);
 // Enables the deal/draw button and puts its caption.
 void SetDealButton(const eng::Ref<eng::Button>& button, const char* label);
 
-// Takes a round's cost and grants the experience of one charged deal, in one
+// Takes a round's cost, grants the experience of one charged deal and counts
+// the round's hands in the statistics, in one step of the store.
+void ChargeDeal(GameData& data, std::int64_t cost, int hands);
+// Pays a finished round's winnings and counts them in the statistics, in one
 // step of the store.
-void ChargeDeal(GameData& data, std::int64_t cost);
-// Pays a finished round's winnings, in one step of the store.
 void PayWinnings(GameData& data, std::int64_t winCoins);
 
 // The test tool's card for a position 0-4: the forced rank, in suit 1 when

@@ -16,6 +16,7 @@ public:
     eng::Ref<eng::Button> btnNotifi;
     eng::Ref<eng::Button> btnTrainer;
     eng::Ref<eng::Button> btnFourColorDeck;
+    eng::Ref<eng::Button> btnStats;  // opens the statistics panel
     bool isMusicOn = true;
     bool isSoundOn = true;
     bool isNotifiOn = true;

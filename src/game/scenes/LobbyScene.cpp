@@ -29,6 +29,7 @@
 #include "game/scenes/PopupsBuilder.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/SettingPanelBuilder.h"
+#include "game/scenes/StatsPanelBuilder.h"
 #include "game/scenes/StorePanelsBuilder.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/TableBuilder.h"
@@ -74,6 +75,7 @@ void BuildPanels(eng::Scene& scene) {
     eng::ui::NewObject(canvas, "Time_Manager").AddComponent<Time_Manager>().IsLog = eng::DevMode::enabled();
     BuildChooseBetPanel(canvas);
     BuildSettingPanel(canvas);
+    BuildStatsPanel(canvas);
     BuildDailyBonusPanel(canvas);
     BuildPopups(canvas);
     BuildBigBonusForm(canvas);

@@ -10,6 +10,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/presentation/UISettingPanel.h"
+#include "game/progress/UIStatsPanel.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/store/RateApp.h"
@@ -42,7 +43,8 @@ constexpr float kTitleHeight = 80;
 constexpr float kRowPitch = 104;
 constexpr Vec2 kSwitchSize{150, 64};
 constexpr float kLabelWidth = 280;
-constexpr Vec2 kRateSize{300, 84};
+constexpr Vec2 kRateSize{236, 84};
+constexpr float kPanelButtonX = 128;
 constexpr float kMargin = 40;  // above the first row and below the rate button
 
 float PanelHeight() {
@@ -71,6 +73,14 @@ void BuildSwitches(eng::SceneObject& body, UISettingPanel& panel) {
             button.SetInteractable(false);
     }
 }
+
+// One of the two buttons under the switches, RATE US on the left.
+eng::Button& BuildPanelButton(eng::SceneObject& body, std::string name, float x, const char* sprite, eng::Color fallback,
+                              std::string caption) {
+    const float y = RowY(static_cast<int>(kSwitches.size()) - 1) - kRowPitch / 2 - kRateSize.y / 2;
+    return eng::ui::NewButton(body, std::move(name), {.at = {x, y}, .size = kRateSize}, SpriteOrColour(sprite, fallback),
+                              std::move(caption), {.size = 30, .style = eng::FontStyle::Bold, .bestFit = true});
+}
 }  // namespace
 
 UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
@@ -80,13 +90,15 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
     panel.sprToggleOff = eng::SpriteLibrary::Get().Find(art::names::kToggleOff);
     panel_parts::NewTitle(body, "txtSettingTitle", "SETTINGS", kTitleHeight);
     BuildSwitches(body, panel);
-    const float rateY = RowY(static_cast<int>(kSwitches.size()) - 1) - kRowPitch / 2 - kRateSize.y / 2;
-    eng::Button& rate = eng::ui::NewButton(body, "btnRate", {.at = {0, rateY}, .size = kRateSize},
-                                           SpriteOrColour(art::names::kButtonGold, palette::kGold), "RATE US",
-                                           {.size = 34, .style = eng::FontStyle::Bold});
+    eng::Button& rate = BuildPanelButton(body, "btnRate", -kPanelButtonX, art::names::kButtonGold, palette::kGold, "RATE US");
     rate.onClick.Add(panel, [owner = &panel] {
         owner->ClosePanel();
         if (RateApp::instance) RateApp::instance->OpenLocalRateForm();
+    });
+    panel.btnStats = BuildPanelButton(body, "btnStats", kPanelButtonX, art::names::kButtonBlue, palette::kRoyal, "STATISTICS");
+    panel.btnStats->onClick.Add(panel, [owner = &panel] {
+        owner->ClosePanel();
+        if (UIStatsPanel::instance) UIStatsPanel::instance->ShowPanel(true);
     });
     panel_parts::NewCloseButton(body, eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }));
     return panel;
