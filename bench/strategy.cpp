@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/game/cards/EvalTable.h"
-#include "game/cards/TableRules.h"
+#include "game/machines/TableRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {

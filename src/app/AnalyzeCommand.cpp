@@ -6,8 +6,8 @@
 #include "app/HandText.h"
 #include "app/RulesArguments.h"
 #include "app/RulesTable.h"
-#include "game/cards/TableRules.h"
 #include "game/cards/BetLadder.h"
+#include "game/machines/TableRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/MyCard.h"
 #include "game/cards/PayTable.h"
-#include "game/cards/TableStrategy.h"
 #include "game/lobby/TipPanel.h"
+#include "game/machines/TableStrategy.h"
 #include "game/presentation/UISettingPanel.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
-#include "game/cards/FourColourDeck.h"
+#include "game/art/FourColourDeck.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/machines/TableMachine.h"
 #include "game/presentation/SoundManager.h"

@@ -9,7 +9,7 @@
 #include "engine/services/SettingsAccess.h"
 #include "engine/services/SettingsReader.h"
 #include "engine/ui/Image.h"
-#include "game/cards/FourColourDeck.h"
+#include "game/art/FourColourDeck.h"
 #include "game/cards/MyCard.h"
 #include "game/presentation/PanelPop.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/cards/EvalTable.h"
-#include "game/cards/TableRules.h"
+#include "game/machines/TableRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {

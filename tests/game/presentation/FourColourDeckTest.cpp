@@ -1,4 +1,4 @@
-#include "game/cards/FourColourDeck.h"
+#include "game/art/FourColourDeck.h"
 
 #include <gtest/gtest.h>
 

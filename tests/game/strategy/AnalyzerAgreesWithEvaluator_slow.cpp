@@ -7,7 +7,7 @@
 #include <random>
 
 #include "game/cards/EvalTable.h"
-#include "game/cards/TableRules.h"
+#include "game/machines/TableRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {

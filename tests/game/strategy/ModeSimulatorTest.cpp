@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "game/cards/EvalTable.h"
-#include "game/cards/TableRules.h"
+#include "game/machines/TableRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {

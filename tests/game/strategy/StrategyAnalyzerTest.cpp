@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/cards/EvalTable.h"
-#include "game/cards/TableRules.h"
+#include "game/machines/TableRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {

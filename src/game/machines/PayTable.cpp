@@ -13,8 +13,8 @@
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTableCatalogue.h"
-#include "game/cards/TableStrategy.h"
 #include "game/cards/Win.h"
+#include "game/machines/TableStrategy.h"
 #include "game/presentation/PanelPop.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "game/cards/TableStrategy.h"
+#include "game/machines/TableStrategy.h"
 
 #include "game/cards/BestPlayReturns.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/PayTable.h"
-#include "game/cards/TableRules.h"
+#include "game/machines/TableRules.h"
 
 namespace {
 constexpr int kTableLevels = 5;

@@ -1,4 +1,4 @@
-#include "game/cards/TableRules.h"
+#include "game/machines/TableRules.h"
 
 #include <algorithm>
 #include <memory>
