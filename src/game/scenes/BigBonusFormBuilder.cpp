@@ -16,11 +16,11 @@
 #include "game/bonuses/BigBonusForm.h"
 #include "game/scenes/BonusParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace names = art::names;
 namespace palette = art::palette;
-using bonus_parts::Bold;
 using bonus_parts::Picture;
 using eng::Vec2;
 
@@ -70,7 +70,7 @@ void BuildDisc(eng::SceneObject& wheelRoot, const Disc& disc, BigBonusForm& form
         segment.bonusID = id;
         segment.bonusValue = disc.values[static_cast<std::size_t>(id)];
         eng::Text& text = eng::ui::NewText(segmentObject, "bonusTxt", "", {.size = segmentObject.rectSize()},
-                                           Bold(disc.textSize, palette::kWhite));
+                                           theme::Bold(disc.textSize, palette::kWhite));
         text.SetOutline(palette::kNavyDark, 2);
         segment.bonusTxt = text;
     }
@@ -92,17 +92,17 @@ eng::Ref<eng::Text> BuildValue(eng::SceneObject& root, const char* plate, const 
     eng::SceneObject& box = eng::ui::NewImage(root, plate, {.at = {x, -250}, .size = {210, 60}},
                                               Picture(names::kCoinPlate, palette::kNavyDark))
                                 .gameObject();
-    eng::ui::NewText(box, "txtLabel", label, {.at = {0, 48}, .size = {200, 30}}, Bold(22, palette::kSky));
-    return eng::ui::NewText(box, text, "0", {.size = {180, 46}}, Bold(34, palette::kWhite));
+    eng::ui::NewText(box, "txtLabel", label, {.at = {0, 48}, .size = {200, 30}}, theme::Bold(theme::type::kSmall, palette::kSky));
+    return eng::ui::NewText(box, text, "0", {.size = {180, 46}}, theme::Bold(theme::type::kBody, palette::kWhite));
 }
 
 void BuildTotals(eng::SceneObject& root, BigBonusForm& form) {
     form.bigBonusCollectText = BuildValue(root, "objCollectValue", "bigBonusCollectText", "COLLECT", -228);
     form.bigBonusBonusText = BuildValue(root, "objBonusValue", "bigBonusBonusText", "BONUS", 0);
     form.bigBonusBetText = BuildValue(root, "objBetValue", "bigBonusBetText", "MULTIPLIER", 228);
-    eng::ui::NewText(root, "txtTotalLabel", "TOTAL WIN", {.at = {0, -336}, .size = {300, 36}}, Bold(30, palette::kGold));
+    eng::ui::NewText(root, "txtTotalLabel", "TOTAL WIN", {.at = {0, -336}, .size = {300, 36}}, theme::Bold(theme::type::kLabel, palette::kGold));
     eng::Text& total = eng::ui::NewText(root, "totalWinText", "0", {.at = {0, -394}, .size = {500, 80}},
-                                        Bold(70, palette::kGold));
+                                        theme::Bold(theme::type::kHero, palette::kGold));
     total.SetOutline(palette::kGoldDark, 3);
     form.totalWinText = total;
 }
@@ -115,10 +115,10 @@ void BuildButtons(eng::SceneObject& root, BigBonusForm& form) {
             .gameObject();
     form.spinButton = eng::ui::NewButton(root, "spinButton", {.at = {-160, -520}, .size = {280, 100}},
                                          SpriteOrColour(names::kButtonGold, palette::kGold), "SPIN",
-                                         Bold(44, palette::kInk));
+                                         theme::Bold(theme::type::kTitle, palette::kInk));
     form.collectButton = eng::ui::NewButton(root, "collectButton", {.at = {160, -520}, .size = {280, 100}},
                                             SpriteOrColour(names::kButtonGreen, palette::kFeltLight), "COLLECT",
-                                            Bold(40, palette::kWhite));
+                                            theme::Bold(theme::type::kTitle, palette::kWhite));
 }
 }  // namespace
 
@@ -128,7 +128,7 @@ void BuildBigBonusForm(eng::SceneObject& parent) {
                                  .gameObject();
     BigBonusForm& form = root.AddComponent<BigBonusForm>();
     eng::Text& title = eng::ui::NewText(root, "txtWheelTitle", "BONUS WHEEL", {.at = {0, 540}, .size = {620, 110}},
-                                        Bold(88, palette::kGold));
+                                        theme::Bold(theme::type::kGiant, palette::kGold));
     title.SetOutline(palette::kGoldDark, 4);
     BuildButtons(root, form);
     BuildWheel(root, form);

@@ -15,11 +15,11 @@
 #include "game/bonuses/UITimeCollect.h"
 #include "game/scenes/BonusParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace names = art::names;
 namespace palette = art::palette;
-using bonus_parts::Bold;
 using bonus_parts::Picture;
 using eng::Vec2;
 
@@ -35,7 +35,7 @@ eng::Button& NewLobbyControl(eng::SceneObject& lobby, const char* name, float x,
     eng::Button& button = eng::ui::NewButton(lobby, name, {.at = {x, kControlY}, .size = kControlSize},
                                              SpriteOrColour(sprite, palette::kRoyal));
     eng::Text& label = eng::ui::NewText(button.gameObject(), "txtLabel", caption,
-                                        {.at = {0, -64}, .size = {130, 30}}, Bold(24, palette::kGold));
+                                        {.at = {0, -64}, .size = {130, 30}}, theme::Bold(theme::type::kCaption, palette::kGold));
     label.SetOutline(palette::kNavyDark, 2);
     return button;
 }
@@ -44,11 +44,11 @@ void BuildBubble(UITimeCollect& view, eng::SceneObject& bar) {
     eng::Button& bubble = eng::ui::NewButton(bar, "BS", {.at = {0, 150}, .size = {600, 170}},
                                              SpriteOrColour(names::kPanel, palette::kNavy));
     eng::ui::NewText(bubble.gameObject(), "txtBSTitle", "FREE COINS EVERY FEW MINUTES", {.at = {0, 44}, .size = {540, 40}},
-                     Bold(28, palette::kGold));
+                     theme::Bold(theme::type::kLabel, palette::kGold));
     eng::Text& info = eng::ui::NewText(
         bubble.gameObject(), "txtBSInfo",
         "Collect four coin bonuses in a row, each a little later than the last, then spin the BONUS WHEEL!",
-        {.at = {0, -24}, .size = {540, 80}}, {.size = 24, .color = palette::kWhite, .wrap = true});
+        {.at = {0, -24}, .size = {540, 80}}, {.size = theme::type::kCaption, .color = palette::kWhite, .wrap = true});
     info.SetLineSpacing(1.1f);
     const eng::Ref<UITimeCollect> owner(view);
     bubble.onClick.Add([owner] {
@@ -94,7 +94,7 @@ void BuildTimeCollect(eng::SceneObject& screens) {
     const eng::Ref<UITimeCollect> owner(view);
     eng::ui::NewImage(bar, "imgCoin", {.at = {-262, 0}, .size = {78, 78}}, Picture(names::kCoin, palette::kGold));
     eng::Text& countdown = eng::ui::NewText(bar, "txtTimeShow", "", {.at = {-30, 14}, .size = {300, 72}},
-                                            {.size = 27, .color = palette::kGold, .style = eng::FontStyle::Bold,
+                                            {.size = theme::type::kLabel, .color = palette::kGold, .style = eng::FontStyle::Bold,
                                              .bestFit = true});
     countdown.SetShadow(palette::kShadow);
     view.txtTimeShow = countdown;
@@ -107,7 +107,7 @@ void BuildTimeCollect(eng::SceneObject& screens) {
                                                        if (owner) owner->OnBtnCollect();
                                                    });
     eng::Button& info = eng::ui::NewButton(bar, "btnBS", {.at = {-292, 40}, .size = {40, 40}},
-                                           SpriteOrColour(names::kInfo, palette::kRoyal), "i", Bold(24, palette::kWhite));
+                                           SpriteOrColour(names::kInfo, palette::kRoyal), "i", theme::Bold(theme::type::kCaption, palette::kWhite));
     info.onClick.Add([owner] {
         if (owner) owner->ShowBS(true);
     });

@@ -8,15 +8,12 @@
 #include "game/art/Palette.h"
 #include "game/bonuses/BonusBadge.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace bonus_parts {
 namespace {
 constexpr float kBadgeSize = 34;
 }  // namespace
-
-eng::ui::TextOptions Bold(float size, eng::Color color) {
-    return {.size = size, .color = color, .style = eng::FontStyle::Bold, .bestFit = true};
-}
 
 eng::ui::ImageOptions Picture(const char* sprite, eng::Color fallback) { return SpriteOrColour(sprite, fallback, false); }
 
@@ -24,7 +21,7 @@ eng::Button& NewGlossyButton(eng::SceneObject& parent, std::string name, eng::ui
                              eng::Color fallback, std::string caption, std::function<void()> press) {
     const bool dark = sprite == art::names::kButtonGold;
     eng::Button& button = eng::ui::NewButton(parent, std::move(name), place, SpriteOrColour(sprite, fallback),
-                                             std::move(caption), Bold(place.size.y * 0.4f,
+                                             std::move(caption), theme::Bold(place.size.y * theme::kCaptionShare,
                                                                       dark ? art::palette::kInk : art::palette::kWhite));
     button.onClick.Add(std::move(press));
     return button;
@@ -37,7 +34,7 @@ void AddBadge(eng::SceneObject& control, std::function<bool()> isDue) {
                           Picture(art::names::kBadge, art::palette::kBackRed))
             .gameObject();
     eng::ui::NewText(badge, "txtBadge", "!", {.at = {0, 1}, .size = {kBadgeSize, kBadgeSize}},
-                     Bold(24, art::palette::kWhite));
+                     theme::Bold(theme::type::kCaption, art::palette::kWhite));
     BonusBadge& watcher = control.AddComponent<BonusBadge>();
     watcher.imgBadge = badge;
     watcher.isDue = std::move(isDue);

@@ -15,7 +15,6 @@ class Text;
 // picture and the red badge of a lobby control.
 namespace bonus_parts {
 
-eng::ui::TextOptions Bold(float size, eng::Color color);
 // A picture that lets taps through.
 eng::ui::ImageOptions Picture(const char* sprite, eng::Color fallback = eng::Color::Clear());
 eng::Button& NewGlossyButton(eng::SceneObject& parent, std::string name, eng::ui::Place place, const char* sprite,

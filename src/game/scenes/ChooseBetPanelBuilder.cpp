@@ -16,6 +16,7 @@
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace palette = art::palette;
@@ -26,8 +27,7 @@ constexpr float kTitleHeight = 80;
 constexpr int kRungsInView = 6;
 constexpr float kViewWidth = 420;
 constexpr float kLockSize = 40;
-constexpr float kRungFontSize = 40;
-constexpr eng::Color kViewColour = eng::Color::Rgb255(8, 14, 44, 200);
+constexpr float kRungFontSize = theme::type::kTitle;
 
 float ViewHeight() { return kRungsInView * UIChooseBetPanel::kRungSpacing; }
 
@@ -62,7 +62,7 @@ eng::SceneObject& BuildContent(UIChooseBetPanel& panel, eng::SceneObject& view) 
 // position is how far it has been moved up from the top.
 void BuildScrollView(UIChooseBetPanel& panel, eng::SceneObject& body) {
     const float top = kPanelSize.y / 2 - kTitleHeight;
-    eng::Image& view = eng::ui::NewImage(body, "scroll", {.size = {kViewWidth, ViewHeight()}}, {.color = kViewColour});
+    eng::Image& view = eng::ui::NewImage(body, "scroll", {.size = {kViewWidth, ViewHeight()}}, {.color = theme::kView});
     eng::SceneObject& viewObject = view.gameObject();
     viewObject.rect().pivot = {0.5f, 1};
     viewObject.SetAnchoredPosition({0, top});

@@ -12,11 +12,11 @@
 #include "game/scenes/BonusParts.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace names = art::names;
 namespace palette = art::palette;
-using bonus_parts::Bold;
 using bonus_parts::Picture;
 using eng::Vec2;
 
@@ -42,7 +42,7 @@ void BuildDayCards(eng::SceneObject& body) {
                               Picture(last ? names::kGameTile : names::kPanel, palette::kNavy))
                 .gameObject();
         eng::ui::NewText(card, "txtDay", "DAY " + std::to_string(day + 1), {.at = {0, 58}, .size = {120, 34}},
-                         Bold(26, last ? palette::kWhite : palette::kSky));
+                         theme::Bold(theme::type::kCaption, last ? palette::kWhite : palette::kSky));
         eng::ui::NewImage(card, "imgCoin", {.at = {0, 6}, .size = {56, 56}}, Picture(names::kCoin, palette::kGold));
     }
 }
@@ -53,7 +53,7 @@ void BuildLadder(UIDailyBonusPanel& panel, eng::SceneObject& body) {
     for (int day = 0; day < UIDailyBonusPanel::kLadderSteps; ++day) {
         const Vec2 at = CardCentre(day);
         eng::Text& amount = eng::ui::NewText(texts, "txtLadder_" + std::to_string(day), "0",
-                                             {.at = at + Vec2{0, -52}, .size = {122, 36}}, Bold(28, palette::kGold));
+                                             {.at = at + Vec2{0, -52}, .size = {122, 36}}, theme::Bold(theme::type::kLabel, palette::kGold));
         amount.SetShadow(palette::kShadow);
         eng::ui::NewImage(hooks, "imgHook_" + std::to_string(day), {.at = at + Vec2{40, 52}, .size = kTickSize},
                           Picture(names::kTick, palette::kFeltLight));
@@ -64,10 +64,10 @@ void BuildLadder(UIDailyBonusPanel& panel, eng::SceneObject& body) {
 
 void BuildCollect(UIDailyBonusPanel& panel, eng::SceneObject& body) {
     eng::ui::NewText(body, "txtTodayLabel", "TODAY'S BONUS", {.at = {0, -170}, .size = {400, 40}},
-                     Bold(30, palette::kSky));
+                     theme::Bold(theme::type::kLabel, palette::kSky));
     eng::ui::NewImage(body, "imgTodayCoin", {.at = {-150, -228}, .size = {64, 64}}, Picture(names::kCoin, palette::kGold));
     eng::Text& amount = eng::ui::NewText(body, "txtDailyBonus", "0", {.at = {30, -228}, .size = {300, 70}},
-                                         Bold(60, palette::kWhite));
+                                         theme::Bold(theme::type::kDisplay, palette::kWhite));
     amount.SetOutline(palette::kGoldDark, 3);
     panel.txtDailyBonus = amount;
     // Under the button, so it reads only once today's bonus is collected.
@@ -86,7 +86,7 @@ UIDailyBonusPanel& BuildDailyBonusPanel(eng::SceneObject& parent) {
     UIDailyBonusPanel& panel = body.AddComponent<UIDailyBonusPanel>();
     panel_parts::NewTitle(body, "txtDailyTitle", "DAILY BONUS", 90);
     eng::ui::NewText(body, "txtDailyInfo", "Come back every day: the bonus grows for 7 days in a row!",
-                     {.at = {0, 268}, .size = {560, 34}}, Bold(22, palette::kSky));
+                     {.at = {0, 268}, .size = {560, 34}}, theme::Bold(theme::type::kSmall, palette::kSky));
     BuildDayCards(body);
     BuildLadder(panel, body);
     BuildCollect(panel, body);

@@ -17,6 +17,7 @@
 #include "game/lobby/LevelChoosePanel.h"
 #include "game/scenes/GameTileBuilder.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace palette = art::palette;
@@ -76,10 +77,10 @@ void BuildTiles(eng::SceneObject& row, const GameList& list) {
 eng::SceneObject& BuildList(eng::SceneObject& panel, const GameList& list) {
     eng::SceneObject& screen = eng::ui::NewStretched(panel, list.name);
     eng::Text& title = eng::ui::NewText(screen, "txtTitle", list.title, {.at = {0, 520}, .size = {560, 80}},
-                                        {.size = 60, .color = palette::kGold, .style = eng::FontStyle::Bold});
+                                        {.size = theme::type::kDisplay, .color = palette::kGold, .style = eng::FontStyle::Bold});
     title.SetOutline(palette::kGoldDark, 3);
     eng::ui::NewText(screen, "txtInfo", list.info, {.at = {0, 458}, .size = {600, 44}},
-                     {.size = 28, .color = palette::kSky});
+                     {.size = theme::type::kLabel, .color = palette::kSky});
     eng::Image& view = eng::ui::NewImage(screen, "scroll", kView, {.color = eng::Color::Clear()});
     view.gameObject().AddComponent<eng::RectMask>();
     eng::SceneObject& row = NewRow(view.gameObject());

@@ -11,6 +11,7 @@
 #include "game/cards/MachineCtrl.h"
 #include "game/lobby/LevelChooseButton.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace palette = art::palette;
@@ -30,13 +31,13 @@ LevelChooseButton& BuildGameTile(eng::SceneObject& parent, LevelScene level, Pla
                                              SpriteOrColour(art::names::kGameTile, palette::kRoyal));
     eng::SceneObject& tile = button.gameObject();
     eng::ui::NewText(tile, "txtSuits", "\u2660 \u2665 \u2663 \u2666", {.at = {0, 68}, .size = {180, 36}},
-                     {.size = 26, .color = palette::kGoldLight});
+                     {.size = theme::type::kCaption, .color = palette::kGoldLight});
     eng::Text& name = eng::ui::NewText(tile, "txtName", MachineCtrl::GetLevelNameStr(level),
                                        {.at = {0, 2}, .size = {212, 96}},
-                                       {.size = 27, .style = eng::FontStyle::Bold, .wrap = true, .bestFit = true});
-    name.SetShadow(eng::Color::Rgb255(0, 0, 0, 150));
+                                       {.size = theme::type::kLabel, .style = eng::FontStyle::Bold, .wrap = true, .bestFit = true});
+    name.SetShadow(theme::kTextShadow);
     eng::ui::NewText(tile, "txtMode", ModeCaption(mode), {.at = {0, -72}, .size = {200, 30}},
-                     {.size = 20, .color = palette::kGold, .style = eng::FontStyle::Bold});
+                     {.size = theme::type::kSmall, .color = palette::kGold, .style = eng::FontStyle::Bold});
     LevelChooseButton& game = tile.AddComponent<LevelChooseButton>();
     game.Level = level;
     game.playMode = mode;

@@ -11,6 +11,7 @@
 #include "game/lobby/ProgressScript.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace names = art::names;
@@ -24,7 +25,7 @@ void BuildLoadingScreen(eng::Scene& scene) {
     title.preserveAspect = true;
     eng::ui::NewImage(canvas, "imgTitle", {.at = {0, 220}, .size = {640, 260}}, title);
     eng::ui::NewText(canvas, "txtLoading", "LOADING", {.at = {0, -150}, .size = {400, 44}},
-                     {.size = 30, .color = palette::kSky, .style = eng::FontStyle::Bold});
+                     {.size = theme::type::kLabel, .color = palette::kSky, .style = eng::FontStyle::Bold});
     eng::SceneObject& bar = eng::ui::NewImage(canvas, "imgBar", {.at = {0, -205}, .size = {520, 40}},
                                               SpriteOrColour(names::kExpBarFrame, palette::kNavy, false))
                                 .gameObject();
@@ -34,7 +35,7 @@ void BuildLoadingScreen(eng::Scene& scene) {
     fill.SetFillOrigin(eng::FillOrigin::Left);
     fill.SetFillAmount(0);
     eng::Text& percentage = eng::ui::NewText(canvas, "Percentage", "0%", {.at = {0, -265}, .size = {300, 56}},
-                                             {.size = 40, .style = eng::FontStyle::Bold});
+                                             {.size = theme::type::kTitle, .style = eng::FontStyle::Bold});
     percentage.SetShadow(palette::kShadow);
 
     eng::SceneObject& loader = scene.CreateRoot("LoadController");

@@ -19,6 +19,7 @@
 #include "game/presentation/UISettingPanel.h"
 #include "game/scenes/GameTileBuilder.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace names = art::names;
@@ -75,7 +76,7 @@ void BuildCoins(UILobby& ui, eng::SceneObject& lobby) {
     eng::ui::NewImage(plate, "imgCoin", {.at = {-138, 0}, .size = {68, 68}},
                       SpriteOrColour(names::kCoin, palette::kGold, false));
     eng::Text& coins = eng::ui::NewText(plate, "txtTotalCoins", "0", {.at = {2, 0}, .size = {200, 50}},
-                                        {.size = 36, .style = eng::FontStyle::Bold, .bestFit = true});
+                                        {.size = theme::type::kBody, .style = eng::FontStyle::Bold, .bestFit = true});
     coins.SetShadow(palette::kShadow);
     ui.txtTotalCoins = coins;
     // The way to the coin store, on the counter's right end.
@@ -128,7 +129,7 @@ void BuildModeButtons(eng::SceneObject& lobby, LevelChoosePanel& panel) {
                           Picture(mode.art, true));
         eng::ui::NewText(plaque, "txtMode", mode.caption, {.at = {0, -72}, .size = {200, 36}}, Caption(27));
         eng::ui::NewText(plaque, "txtInfo", mode.info, {.at = {0, -104}, .size = {200, 28}},
-                         {.size = 20, .color = palette::kSky});
+                         {.size = theme::type::kSmall, .color = palette::kSky});
         button.onClick.Add(panel, [owner = &panel, open = mode.open] { (owner->*open)(); });
     }
 }
@@ -207,5 +208,5 @@ void BuildLobbyMain(UILobby& ui, eng::SceneObject& lobby, LevelChoosePanel& pane
     BuildModeButtons(lobby, panel);
     BuildLeftView(ui, lobby);
     eng::ui::NewText(lobby, "txtFooter", "Play coins have no cash value", {.at = {0, -622}, .size = {600, 28}},
-                     {.size = 20, .color = eng::Color::Rgb255(150, 180, 230, 170)});
+                     {.size = theme::type::kSmall, .color = theme::kTextFaint});
 }

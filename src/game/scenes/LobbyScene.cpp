@@ -34,6 +34,7 @@
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/TableBuilder.h"
 #include "game/scenes/TestToolBuilder.h"
+#include "game/scenes/Theme.h"
 #include "game/scenes/TipPanelBuilder.h"
 
 namespace {
@@ -84,7 +85,7 @@ void BuildPanels(eng::Scene& scene) {
     BuildAnimTool(canvas);
     // Opaque as the lobby opens; it fades away at set-up.
     LobbyOf(scene).imgBigMask = eng::ui::NewImage(canvas, "imgBigMask", {.size = {720, 1280}},
-                                                  {.color = eng::Color::Rgb255(4, 6, 20)});
+                                                  {.color = theme::kLetterbox});
 }
 
 float OutputScale() {

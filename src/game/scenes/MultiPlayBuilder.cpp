@@ -21,12 +21,12 @@
 #include "game/scenes/PayTableBuilder.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/TableControls.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace names = art::names;
 namespace palette = art::palette;
 using eng::Vec2;
-using table_controls::Bold;
 
 constexpr int kExtraHands = 24;
 constexpr int kTallyRows = 13;  // as many kinds of win as the longest pay table
@@ -46,7 +46,7 @@ struct SmallCardPart {
 };
 // The win's name over the hand: at least 16 units tall at the reference size.
 constexpr Vec2 kWinName{kCell.x - 2, kCell.y};
-constexpr float kWinNameSize = 16;
+constexpr float kWinNameSize = theme::type::kMinimum;
 constexpr SmallCardPart kSmallRank{{-0.2f, 0.27f}, {0.62f, 0.4f}};
 constexpr SmallCardPart kSmallMiniSuit{{0.3f, 0.3f}, {0.34f, 0.24f}};
 constexpr SmallCardPart kSmallLargeSuit{{0, -0.2f}, {0.62f, 0.44f}};
@@ -140,12 +140,12 @@ void BuildTallyRow(eng::SceneObject& panel, int i) {
     result.imgResult = eng::ui::NewImage(row, "imgResult", {.at = {left + 26, 0}, .size = {44, kTallyRow.y - 8}},
                                          {.raycastTarget = false});
     result.txtWinNum = eng::ui::NewText(result.imgResult->gameObject(), "txtWinNum", "",
-                                        {.size = {40, kTallyRow.y - 10}}, Bold(22, palette::kWhite));
+                                        {.size = {40, kTallyRow.y - 10}}, theme::Bold(theme::type::kSmall, palette::kWhite));
     result.txtWinNum->SetOutline(palette::kBlack, 1.5f);
     result.txtWinType = eng::ui::NewText(row, "txtWinType", "", {.at = {left + 154, 0}, .size = {200, kTallyRow.y - 8}},
-                                         Bold(19, palette::kWhite, eng::TextAnchor::MiddleLeft));
+                                         theme::Bold(theme::type::kSmall, palette::kWhite, eng::TextAnchor::MiddleLeft));
     result.txtWinCoin = eng::ui::NewText(row, "txtWinCoin", "", {.at = {left + 298, 0}, .size = {82, kTallyRow.y - 8}},
-                                         Bold(20, MyColor::yellow, eng::TextAnchor::MiddleRight));
+                                         theme::Bold(theme::type::kSmall, MyColor::yellow, eng::TextAnchor::MiddleRight));
     row.SetActive(false);
 }
 
@@ -162,7 +162,7 @@ void BuildTally(MachineMultiPlay& machine) {
 
 void BuildTexts(MachineMultiPlay& machine) {
     eng::SceneObject& root = machine.gameObject();
-    machine.txtStateTip = eng::ui::NewText(root, "txtStateTip", "", kStateTip, Bold(46, MyColor::yellow));
+    machine.txtStateTip = eng::ui::NewText(root, "txtStateTip", "", kStateTip, theme::Bold(theme::type::kHeadline, MyColor::yellow));
     machine.txtStateTip->SetOutline(palette::kBlack, 2);
     const std::vector<eng::ui::Place> meters = table_controls::MeterRow(3, kMeterWidth, kMeterGap);
     machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", meters[0], "WIN");
@@ -177,7 +177,7 @@ eng::Button& BuildButtons(MachineMultiPlay& machine) {
     const std::array<float, 5> widths{110, 136, 130, 130, 170};
     const std::vector<eng::ui::Place> places = ButtonRow(widths, kButtonGap);
     eng::Button& pays = NewPaysButton(root, places[0]);
-    machine.btnHands = NewTableButton(root, "btnHands", places[1], names::kButtonBlue, palette::kRoyal, "HANDS 25");
+    machine.btnHands = NewTableButton(root, "btnHands", places[1], theme::kBlueButton, "HANDS 25");
     machine.btnHands->onClick.Add(machine, [multi = &machine] { multi->OnBtnHands(-1); });
     machine.btnChooseBet = NewChooseBetButton(root, places[2]);
     machine.btnMaxBet = NewMaxBetButton(root, "btnMaxBet", places[3]);

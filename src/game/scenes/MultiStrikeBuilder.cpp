@@ -19,12 +19,12 @@
 #include "game/scenes/PayTableBuilder.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/TableControls.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace names = art::names;
 namespace palette = art::palette;
 using eng::Vec2;
-using table_controls::Bold;
 
 // Four levels of one row each, the bottom one played first, below the lobby's back button.
 constexpr eng::ui::Place kStrikeGroups{.at = {0, 131}, .size = {704, 842}};
@@ -73,13 +73,13 @@ void BuildLevel(eng::SceneObject& groups, int k) {
     strike.objStrikeMask = NewCover(level, "objStrikeMask", eng::Color{0, 0, 0, 0.45f});
     strike.objStrikeAlphaMask = NewCover(level, "objStrikeAlphaMask", eng::Color{0.02f, 0.04f, 0.12f, 0.62f});
     strike.txtStrikeWin = eng::ui::NewText(level, "txtStrikeWin", StrikeCardsGroup::kRestWin,
-                                           {.at = {kCardsX - 145, kTextsY}, .size = kTextSize}, Bold(20, palette::kSky));
+                                           {.at = {kCardsX - 145, kTextsY}, .size = kTextSize}, theme::Bold(theme::type::kSmall, palette::kSky));
     strike.txtStrikeBetWin = eng::ui::NewText(level, "txtStrikeBetWin", StrikeCardsGroup::kRestBetWin,
-                                              {.at = {kCardsX + 145, kTextsY}, .size = kTextSize}, Bold(20, MyColor::yellow));
-    strike.txtStrikeWinType = eng::ui::NewText(level, "txtStrikeWinType", "", kLabel, Bold(28, palette::kGold));
+                                              {.at = {kCardsX + 145, kTextsY}, .size = kTextSize}, theme::Bold(theme::type::kSmall, MyColor::yellow));
+    strike.txtStrikeWinType = eng::ui::NewText(level, "txtStrikeWinType", "", kLabel, theme::Bold(theme::type::kLabel, palette::kGold));
     strike.txtStrikeWinType->SetOutline(palette::kBlack, 2);
     eng::Text& tip = eng::ui::NewText(level, "objStrikeTip", "PAYS " + std::to_string(1 << k) + "X",
-                                      {.at = {kCardsX, kCardsY}, .size = {420, 80}}, Bold(60, palette::kGold));
+                                      {.at = {kCardsX, kCardsY}, .size = {420, 80}}, theme::Bold(theme::type::kDisplay, palette::kGold));
     tip.SetOutline(palette::kBlack, 3);
     strike.objStrikeTip = tip.gameObject();
 }
@@ -94,7 +94,7 @@ void BuildMarkers(MachineMultiStrike& machine) {
     eng::SceneObject& root = machine.gameObject();
     eng::Image& box = eng::ui::NewImage(root, "stateTipBox", kStateTipBox, SpriteOrColour(names::kPanel, palette::kBackRedDark));
     machine.txtStateTip = eng::ui::NewText(box.gameObject(), "txtStateTip", "", {.size = kStateTipBox.size - Vec2{30, 16}},
-                                           Bold(48, MyColor::yellow));
+                                           theme::Bold(theme::type::kHeadline, MyColor::yellow));
     machine.txtStateTip->SetOutline(palette::kBlack, 2);
     box.gameObject().SetActive(false);
     machine.objNextFreeAnim =

@@ -18,6 +18,7 @@
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/PayTableBuilder.h"
 #include "game/scenes/TableControls.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace names = art::names;
@@ -48,7 +49,7 @@ void BuildButtons(MachineNormalPlay& machine) {
     eng::SceneObject& root = machine.gameObject();
     constexpr std::array<float, 4> widths{kSmallButton, kSmallButton, kSmallButton, kDealButton};
     const std::vector<eng::ui::Place> places = ButtonRow(widths, kGap);
-    machine.btnNextBetId = NewTableButton(root, "btnNextBetId", places[0], names::kButtonBlue, palette::kRoyal, "BET 1");
+    machine.btnNextBetId = NewTableButton(root, "btnNextBetId", places[0], theme::kBlueButton, "BET 1");
     machine.btnChooseBet = NewChooseBetButton(root, places[1]);
     machine.btnMaxBetId = NewMaxBetButton(root, "btnMaxBetId", places[2]);
     machine.btnDeal = NewDealButton(root, places[3]);
@@ -78,20 +79,19 @@ void BuildHintPanel(HoldHint& hint) {
         const eng::Color colour = i == 0 ? palette::kGold : palette::kCardCream;
         hint.txtHolds[static_cast<std::size_t>(i)] = eng::ui::NewText(
             panel, "txtHolds_" + std::to_string(i), "", {.at = {-70, y}, .size = {340, kHintRowHeight}},
-            table_controls::Bold(32, colour, eng::TextAnchor::MiddleLeft));
+            theme::Bold(theme::type::kBody, colour, eng::TextAnchor::MiddleLeft));
         hint.txtValues[static_cast<std::size_t>(i)] = eng::ui::NewText(
             panel, "txtValues_" + std::to_string(i), "", {.at = {180, y}, .size = {140, kHintRowHeight}},
-            table_controls::Bold(32, colour, eng::TextAnchor::MiddleRight));
+            theme::Bold(theme::type::kBody, colour, eng::TextAnchor::MiddleRight));
     }
     eng::ui::NewText(panel, "txtHintUnit", "average pay per credit bet",
                      {.at = {0, -kHintPanel.size.y / 2 + 30}, .size = {480, 34}},
-                     {.size = 24, .color = palette::kSky, .alignment = eng::TextAnchor::MiddleCenter});
+                     {.size = theme::type::kCaption, .color = palette::kSky, .alignment = eng::TextAnchor::MiddleCenter});
     hint.objHintPanel = panel;
 }
 
 void BuildHint(MachineNormalPlay& machine, HoldHint& hint) {
-    hint.btnHint = table_controls::NewTableButton(machine.gameObject(), "btnHint", kHintButton, names::kButtonBlue,
-                                                  palette::kRoyal, "HINT");
+    hint.btnHint = table_controls::NewTableButton(machine.gameObject(), "btnHint", kHintButton, theme::kBlueButton, "HINT");
     hint.btnHint->onClick.Add(hint, [owner = &hint] { owner->OnBtnHint(); });
     BuildHintPanel(hint);
     hint.Clear();
@@ -105,7 +105,7 @@ void BuildCards(MachineNormalPlay& machine) {
 void BuildTexts(MachineNormalPlay& machine) {
     eng::SceneObject& root = machine.gameObject();
     machine.txtStateTip =
-        eng::ui::NewText(root, "txtStateTip", "", kStateTip, table_controls::Bold(48, MyColor::yellow));
+        eng::ui::NewText(root, "txtStateTip", "", kStateTip, theme::Bold(theme::type::kHeadline, MyColor::yellow));
     machine.txtStateTip->SetOutline(palette::kBlack, 2);
     const std::vector<eng::ui::Place> meters = table_controls::MeterRow(2, kMeterWidth, kGap);
     machine.txtWinCoins = table_controls::NewMeter(root, "winMeter", "txtWinCoins", meters[0], "WIN");

@@ -8,18 +8,18 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace panel_parts {
 namespace {
 namespace palette = art::palette;
-constexpr float kCloseSize = 72;
 constexpr float kCloseInset = 14;  // from the panel's top and right edges to the control's
 constexpr float kBorder = 8;       // the body's frame, which a title keeps clear of
 }  // namespace
 
 eng::SceneObject& NewPanelBody(eng::SceneObject& parent, std::string name, eng::Vec2 size, bool takesTaps) {
     eng::SceneObject& body = eng::ui::NewObject(parent, std::move(name), {.size = size});
-    eng::ui::NewImage(body, kBackgroundName, {.size = size}, SpriteOrColour(art::names::kPanel, palette::kNavy, takesTaps));
+    eng::ui::NewImage(body, kBackgroundName, {.size = size}, SpriteOrColour(theme::kPanelSprite, theme::kPanelFallback, takesTaps));
     return body;
 }
 
@@ -27,18 +27,18 @@ eng::Text& NewTitle(eng::SceneObject& panel, std::string name, std::string text,
     const eng::Vec2 size = panel.rectSize();
     return eng::ui::NewText(
         panel, std::move(name), std::move(text),
-        {.at = {0, size.y / 2 - kBorder - height / 2}, .size = {size.x - 2 * (kCloseSize + kCloseInset), height}},
-        {.size = height * 0.6f, .color = palette::kGold, .style = eng::FontStyle::Bold, .bestFit = true});
+        {.at = {0, size.y / 2 - kBorder - height / 2}, .size = {size.x - 2 * (theme::kCloseSize + kCloseInset), height}},
+        theme::Bold(height * theme::kTitleShare, theme::kTextAccent));
 }
 
 eng::Button& NewCloseButton(eng::SceneObject& panel, std::function<void()> close) {
     const eng::Vec2 size = panel.rectSize();
-    const eng::Vec2 at{size.x / 2 - kCloseInset - kCloseSize / 2, size.y / 2 - kCloseInset - kCloseSize / 2};
+    const eng::Vec2 at{size.x / 2 - kCloseInset - theme::kCloseSize / 2, size.y / 2 - kCloseInset - theme::kCloseSize / 2};
     // The drawn icon carries its own cross; a plain square needs the letter.
     const bool drawn = eng::SpriteLibrary::Get().Find(art::names::kButtonClose) != nullptr;
-    eng::Button& button = eng::ui::NewButton(panel, "btnClose", {.at = at, .size = {kCloseSize, kCloseSize}},
+    eng::Button& button = eng::ui::NewButton(panel, "btnClose", {.at = at, .size = {theme::kCloseSize, theme::kCloseSize}},
                                              SpriteOrColour(art::names::kButtonClose, palette::kBackRed),
-                                             drawn ? "" : "X", {.size = 40, .style = eng::FontStyle::Bold});
+                                             drawn ? "" : "X", {.size = theme::type::kTitle, .style = eng::FontStyle::Bold});
     button.onClick.Add(std::move(close));
     return button;
 }

@@ -14,6 +14,7 @@
 #include "game/cards/PayTable.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace palette = art::palette;
@@ -30,7 +31,6 @@ constexpr eng::Color kDivider = palette::kRoyal;
 constexpr float kReturnLineHeight = 30;
 constexpr float kPanelReturnLift = 86;
 constexpr float kRulesHeight = 52;
-constexpr eng::Color kRowFrame = eng::Color::Rgb255(255, 255, 255, 70);
 
 // The grid under the title: the rows' area and its columns, in the table's
 // own coordinates (centre origin).
@@ -96,7 +96,7 @@ void BuildRow(eng::SceneObject& rows, int index, const Grid& grid) {
     eng::SceneObject& row = eng::ui::NewObject(rows, "pays_" + std::to_string(index), {.size = {grid.size.x, h}});
     // The frame is the row's first picture, so the row takes it as its highlight.
     eng::ui::NewImage(row, "winMask", {.size = {grid.size.x, h}},
-                      SpriteOrColour(art::names::kPayRowHighlight, kRowFrame, false))
+                      SpriteOrColour(art::names::kPayRowHighlight, theme::kRowFrame, false))
         .gameObject()
         .SetActive(false);
     Pay& pay = row.AddComponent<Pay>();
@@ -133,7 +133,7 @@ eng::Text& BuildReturnLine(eng::SceneObject& root, Vec2 tableSize, PayTableLook 
 eng::Text& BuildRulesLine(eng::SceneObject& root, Vec2 tableSize) {
     const float y = -tableSize.y / 2 + kPanelReturnLift - kReturnLineHeight / 2 - kRulesHeight / 2;
     return eng::ui::NewText(root, "txtReturnRules", "", {.at = {0, y}, .size = {tableSize.x - 80, kRulesHeight}},
-                            {.size = 21, .color = palette::kSky, .alignment = eng::TextAnchor::MiddleCenter, .wrap = true});
+                            {.size = theme::type::kSmall, .color = palette::kSky, .alignment = eng::TextAnchor::MiddleCenter, .wrap = true});
 }
 }  // namespace
 

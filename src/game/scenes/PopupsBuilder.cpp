@@ -14,13 +14,13 @@
 #include "game/bonuses/TimeView.h"
 #include "game/scenes/BonusParts.h"
 #include "game/scenes/PanelParts.h"
+#include "game/scenes/Theme.h"
 #include "game/store/IAPManager.h"
 #include "game/store/ProductId.h"
 
 namespace {
 namespace names = art::names;
 namespace palette = art::palette;
-using bonus_parts::Bold;
 using bonus_parts::Picture;
 
 constexpr eng::Vec2 kPopupSize{600, 720};
@@ -49,9 +49,9 @@ constexpr std::array<Offer, kKindofPopupsCount> kOffers{{
 }};
 
 void BuildCountdown(eng::SceneObject& body, KindofPopups kind) {
-    eng::ui::NewText(body, "txtEnds", "OFFER ENDS IN", {.at = {0, -150}, .size = {400, 34}}, Bold(26, palette::kSky));
+    eng::ui::NewText(body, "txtEnds", "OFFER ENDS IN", {.at = {0, -150}, .size = {400, 34}}, theme::Bold(theme::type::kCaption, palette::kSky));
     eng::Text& time = eng::ui::NewText(body, PopupsControl::kTimeChildName, "", {.at = {0, -196}, .size = {400, 56}},
-                                       Bold(46, palette::kWhite));
+                                       theme::Bold(theme::type::kHeadline, palette::kWhite));
     time.SetOutline(palette::kNavyDark, 3);
     time.gameObject().AddComponent<TimeView>().kindofPopups = kind;
 }
@@ -62,10 +62,10 @@ eng::SceneObject& BuildPopup(eng::SceneObject& root, const Offer& offer) {
     eng::ui::NewImage(body, "imgOffer", {.at = {0, 170}, .size = {170, 170}}, Picture(names::kDeals, palette::kGold));
     eng::ui::NewImage(body, "imgCoin", {.at = {-170, 40}, .size = {64, 64}}, Picture(names::kCoin, palette::kGold));
     eng::Text& coins = eng::ui::NewText(body, "txtCoins", eng::NumberFormat::N0(PackOf(offer.pack)->coins),
-                                        {.at = {30, 40}, .size = {320, 76}}, Bold(64, palette::kGold));
+                                        {.at = {30, 40}, .size = {320, 76}}, theme::Bold(theme::type::kDisplay, palette::kGold));
     coins.SetOutline(palette::kGoldDark, 3);
     eng::ui::NewText(body, "txtOffer", offer.text, {.at = {0, -54}, .size = {520, 80}},
-                     {.size = 26, .color = palette::kWhite, .wrap = true});
+                     {.size = theme::type::kCaption, .color = palette::kWhite, .wrap = true});
     if (offer.kind != KindofPopups::Welcome) BuildCountdown(body, offer.kind);
     bonus_parts::NewGlossyButton(body, "btnBuy", {.at = {0, -282}, .size = {320, 100}}, names::kButtonGold,
                                  palette::kGold, "BUY NOW", [pack = offer.pack] {
@@ -93,6 +93,6 @@ eng::Ref<eng::SceneObject>& FieldOf(PopupsControl& control, KindofPopups kind) {
 void BuildPopups(eng::SceneObject& parent) {
     eng::SceneObject& root = eng::ui::NewStretched(parent, PopupsControl::kObjectName);
     PopupsControl& control = root.AddComponent<PopupsControl>();
-    control.Mask = eng::ui::NewMask(root, "Mask", eng::Color::Rgb255(0, 0, 0, 190)).gameObject();
+    control.Mask = eng::ui::NewMask(root, "Mask", theme::kDimDeep).gameObject();
     for (const Offer& offer : kOffers) FieldOf(control, offer.kind) = BuildPopup(root, offer);
 }

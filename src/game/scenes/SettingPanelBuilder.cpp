@@ -13,6 +13,7 @@
 #include "game/progress/UIStatsPanel.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 #include "game/store/RateApp.h"
 
 namespace {
@@ -57,7 +58,7 @@ float RowY(int index) { return PanelHeight() / 2 - kTitleHeight - kMargin - kRow
 eng::Button& BuildSwitch(eng::SceneObject& body, const SwitchRow& row, int index) {
     const float y = RowY(index);
     eng::ui::NewText(body, row.label, row.text, {.at = {-90, y}, .size = {kLabelWidth, kSwitchSize.y}},
-                     {.size = 36, .alignment = eng::TextAnchor::MiddleLeft, .style = eng::FontStyle::Bold, .bestFit = true});
+                     {.size = theme::type::kBody, .alignment = eng::TextAnchor::MiddleLeft, .style = eng::FontStyle::Bold, .bestFit = true});
     return eng::ui::NewButton(body, row.button, {.at = {160, y}, .size = kSwitchSize},
                               SpriteOrColour(art::names::kToggleOn, palette::kFeltLight));
 }
@@ -75,11 +76,11 @@ void BuildSwitches(eng::SceneObject& body, UISettingPanel& panel) {
 }
 
 // One of the two buttons under the switches, RATE US on the left.
-eng::Button& BuildPanelButton(eng::SceneObject& body, std::string name, float x, const char* sprite, eng::Color fallback,
+eng::Button& BuildPanelButton(eng::SceneObject& body, std::string name, float x, const theme::ButtonStyle& style,
                               std::string caption) {
     const float y = RowY(static_cast<int>(kSwitches.size()) - 1) - kRowPitch / 2 - kRateSize.y / 2;
-    return eng::ui::NewButton(body, std::move(name), {.at = {x, y}, .size = kRateSize}, SpriteOrColour(sprite, fallback),
-                              std::move(caption), {.size = 30, .style = eng::FontStyle::Bold, .bestFit = true});
+    return eng::ui::NewButton(body, std::move(name), {.at = {x, y}, .size = kRateSize}, SpriteOrColour(style.sprite, style.fallback),
+                              std::move(caption), theme::Bold(theme::type::kLabel, style.caption));
 }
 }  // namespace
 
@@ -90,12 +91,12 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
     panel.sprToggleOff = eng::SpriteLibrary::Get().Find(art::names::kToggleOff);
     panel_parts::NewTitle(body, "txtSettingTitle", "SETTINGS", kTitleHeight);
     BuildSwitches(body, panel);
-    eng::Button& rate = BuildPanelButton(body, "btnRate", -kPanelButtonX, art::names::kButtonGold, palette::kGold, "RATE US");
+    eng::Button& rate = BuildPanelButton(body, "btnRate", -kPanelButtonX, theme::kGoldButton, "RATE US");
     rate.onClick.Add(panel, [owner = &panel] {
         owner->ClosePanel();
         if (RateApp::instance) RateApp::instance->OpenLocalRateForm();
     });
-    panel.btnStats = BuildPanelButton(body, "btnStats", kPanelButtonX, art::names::kButtonBlue, palette::kRoyal, "STATISTICS");
+    panel.btnStats = BuildPanelButton(body, "btnStats", kPanelButtonX, theme::kBlueButton, "STATISTICS");
     panel.btnStats->onClick.Add(panel, [owner = &panel] {
         owner->ClosePanel();
         if (UIStatsPanel::instance) UIStatsPanel::instance->ShowPanel(true);

@@ -12,6 +12,7 @@
 #include "game/store/ADManager.h"
 #include "game/store/IAPManager.h"
 #include "game/store/KACHA.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace palette = art::palette;
@@ -31,7 +32,7 @@ void BuildSplash(eng::Scene& scene) {
     eng::SceneObject& canvas = eng::ui::NewCanvas(scene, "Canvas", 0, palette::kNavyDark);
     eng::ui::NewImage(canvas, "imgBackground", {.size = {720, 1280}}, {.color = palette::kNavyDark});
     eng::Text& title = eng::ui::NewText(canvas, "txtTitle", "VIDEO POKER", {.size = {680, 120}},
-                                        {.size = 72, .color = palette::kGold, .style = eng::FontStyle::Bold});
+                                        {.size = theme::type::kHero, .color = palette::kGold, .style = eng::FontStyle::Bold});
     title.SetOutline(palette::kGoldDark, 3);
     // Last: its set-up switches scenes, after everything above has started.
     scene.CreateRoot("StartController").AddComponent<StartController>();

@@ -14,6 +14,7 @@
 #include "game/art/Palette.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 #include "game/store/RateApp.h"
 #include "game/store/UIChristmasPromotionPanel.h"
 #include "game/store/UIShopPanel.h"
@@ -32,10 +33,6 @@ constexpr Vec2 kVideoSize{560, 440};
 constexpr Vec2 kChristmasSize{640, 860};
 constexpr Vec2 kRateSize{600, 540};
 
-eng::ui::TextOptions Bold(float size, eng::Color color = palette::kWhite) {
-    return {.size = size, .color = color, .style = eng::FontStyle::Bold, .bestFit = true};
-}
-
 eng::ui::ImageOptions Picture(const char* sprite, eng::Color fallback) {
     return SpriteOrColour(sprite, fallback, false);
 }
@@ -43,7 +40,7 @@ eng::ui::ImageOptions Picture(const char* sprite, eng::Color fallback) {
 eng::Button& CaptionButton(eng::SceneObject& parent, std::string name, Place place, const char* sprite,
                            eng::Color fallback, std::string caption, float captionSize = 36) {
     eng::Button& button = eng::ui::NewButton(parent, std::move(name), place, SpriteOrColour(sprite, fallback),
-                                             std::move(caption), Bold(captionSize));
+                                             std::move(caption), theme::Bold(captionSize));
     if (eng::SceneObject* label = button.gameObject().Find("Text"))
         label->GetComponent<eng::Text>()->SetOutline(palette::kShadow, 2);
     return button;
@@ -78,20 +75,20 @@ eng::Button& PackButton(eng::SceneObject& parent, const std::string& name, Place
     const float half = place.size.x / 2;
     CoinStack(body, {-half + 70, 0}, stack);
     eng::Text& amount = eng::ui::NewText(body, "txtCoins", eng::NumberFormat::N0(coins),
-                                         {.at = {-30, 14}, .size = {260, 56}}, Bold(44, palette::kGold));
+                                         {.at = {-30, 14}, .size = {260, 56}}, theme::Bold(theme::type::kTitle, palette::kGold));
     amount.SetOutline(palette::kGoldDark, 2);
-    eng::ui::NewText(body, "txtCoinsLabel", "COINS", {.at = {-30, -30}, .size = {200, 32}}, Bold(26, palette::kSky));
+    eng::ui::NewText(body, "txtCoinsLabel", "COINS", {.at = {-30, -30}, .size = {200, 32}}, theme::Bold(theme::type::kCaption, palette::kSky));
     eng::SceneObject& pill = eng::ui::NewImage(body, "imgPrice", {.at = {half - 105, 0}, .size = {180, 80}},
                                                Picture(names::kButtonGreen, palette::kFeltLight))
                                  .gameObject();
-    eng::Text& price = eng::ui::NewText(pill, "txtPrice", "BUY", {.at = {0, 2}, .size = {150, 50}}, Bold(34));
+    eng::Text& price = eng::ui::NewText(pill, "txtPrice", "BUY", {.at = {0, 2}, .size = {150, 50}}, theme::Bold(theme::type::kBody));
     price.SetOutline(palette::kFeltDark, 2);
     if (tag) {
         eng::SceneObject& ribbon = eng::ui::NewImage(body, "imgTag", {.at = {-half + 70, place.size.y / 2 - 8},
                                                                      .size = {150, 36}},
                                                      Picture(names::kButtonRed, palette::kBackRed))
                                        .gameObject();
-        eng::ui::NewText(ribbon, "txtTag", tag, {.size = {136, 28}}, Bold(20));
+        eng::ui::NewText(ribbon, "txtTag", tag, {.size = {136, 28}}, theme::Bold(theme::type::kSmall));
     }
     return row;
 }
@@ -100,10 +97,10 @@ eng::SceneObject& BuildVideoOffer(eng::SceneObject& canvas) {
     eng::SceneObject& offer = panel_parts::NewPanelBody(canvas, "objVideoPanel", kVideoSize);
     panel_parts::NewTitle(offer, "txtVideoTitle", "FREE COINS", 80);
     eng::ui::NewText(offer, "txtVideoInfo", "Watch a short video to the end", {.at = {0, 90}, .size = {480, 40}},
-                     Bold(28, palette::kSky));
+                     theme::Bold(theme::type::kLabel, palette::kSky));
     CoinStack(offer, {-150, -5}, 3);
     eng::Text& reward = eng::ui::NewText(offer, "txtVideoReward", "Reward 3,000", {.at = {50, -5}, .size = {320, 60}},
-                                         Bold(44, palette::kGold));
+                                         theme::Bold(theme::type::kTitle, palette::kGold));
     reward.SetOutline(palette::kGoldDark, 2);
     CaptionButton(offer, "btnWatchVideo", {.at = {0, -135}, .size = {320, 96}}, names::kButtonGreen,
                   palette::kFeltLight, "WATCH VIDEO");
@@ -121,7 +118,7 @@ void BuildShop(eng::SceneObject& canvas, eng::SceneObject& videoOffer) {
                    kCoinPacks[i].coins, static_cast<int>(i) + 1, kTags[i]);
     }
     eng::ui::NewText(body, "txtShopFooter", "Play coins have no cash value and cannot be cashed out",
-                     {.at = {0, -500}, .size = {600, 30}}, {.size = 20, .color = palette::kSky});
+                     {.at = {0, -500}, .size = {600, 30}}, {.size = theme::type::kSmall, .color = palette::kSky});
     UIShopPanel& shop = body.AddComponent<UIShopPanel>();
     using Buy = void (UIShopPanel::*)();
     constexpr std::array<Buy, 6> kBuys{&UIShopPanel::OnBtnBuyCoin1, &UIShopPanel::OnBtnBuyCoin2,
@@ -139,12 +136,12 @@ void BuildChristmas(eng::SceneObject& canvas) {
                                                  Picture(names::kButtonRed, palette::kBackRed))
                                    .gameObject();
     eng::Text& title = eng::ui::NewText(banner, "txtChristmasTitle", "CHRISTMAS SPECIAL",
-                                        {.at = {0, 4}, .size = {500, 80}}, Bold(54, palette::kGoldLight));
+                                        {.at = {0, 4}, .size = {500, 80}}, theme::Bold(theme::type::kDisplay, palette::kGoldLight));
     title.SetOutline(palette::kBackRedDark, 3);
     eng::ui::NewImage(body, "imgHollyLeft", {.at = {-282, 300}, .size = {120, 96}}, Picture(names::kHolly, {}));
     eng::ui::NewImage(body, "imgHollyRight", {.at = {282, 300}, .size = {120, 96}}, Picture(names::kHolly, {}));
     eng::ui::NewText(body, "txtChristmasInfo", "Festive coin packs, only until 7 January",
-                     {.at = {0, 205}, .size = {520, 40}}, Bold(28, palette::kSky));
+                     {.at = {0, 205}, .size = {520, 40}}, theme::Bold(theme::type::kLabel, palette::kSky));
     constexpr std::array<Vec2, 4> kFlakes{{{-250, 160}, {250, 150}, {-260, -330}, {255, -340}}};
     for (std::size_t i = 0; i < kFlakes.size(); ++i)
         eng::ui::NewImage(body, "imgSnowflake_" + std::to_string(i), {.at = kFlakes[i], .size = {48, 48}},
@@ -156,7 +153,7 @@ void BuildChristmas(eng::SceneObject& canvas) {
                    pack.coins, i == 0 ? 3 : 6, i == 0 ? "HOLIDAY" : "BEST VALUE");
     }
     eng::ui::NewText(body, "txtChristmasFooter", "Play coins have no cash value",
-                     {.at = {0, -385}, .size = {560, 30}}, {.size = 20, .color = palette::kSky});
+                     {.at = {0, -385}, .size = {560, 30}}, {.size = theme::type::kSmall, .color = palette::kSky});
     UIChristmasPromotionPanel& panel = body.AddComponent<UIChristmasPromotionPanel>();
     OnClick(*body.Find("btnBuyChristmasCoin1")->GetComponent<eng::Button>(), panel,
             &UIChristmasPromotionPanel::OnBtnBuyChristmasCoin1);
@@ -169,7 +166,7 @@ void BuildStarForm(eng::SceneObject& dialog) {
     eng::SceneObject& form = eng::ui::NewObject(dialog, "localRateForm", {.size = kRateSize});
     panel_parts::NewTitle(form, "txtRateTitle", "ENJOYING VIDEO POKER?", 80);
     eng::ui::NewText(form, "txtRateInfo", "Tap a star to rate the game", {.at = {0, 120}, .size = {520, 40}},
-                     Bold(30, palette::kSky));
+                     theme::Bold(theme::type::kLabel, palette::kSky));
     eng::SceneObject& stars = eng::ui::NewObject(form, "rateStars", {.at = {0, 20}, .size = {540, 110}});
     for (int i = 0; i < RateApp::kStars; ++i)
         eng::ui::NewButton(stars, "rateStars_" + std::to_string(i), {.at = {-216.0f + 108.0f * i, 0}, .size = {100, 100}},
@@ -177,7 +174,7 @@ void BuildStarForm(eng::SceneObject& dialog) {
     CaptionButton(form, "submitButton", {.at = {0, -110}, .size = {300, 92}}, names::kButtonGold, palette::kGold,
                   "SUBMIT");
     eng::ui::NewButton(form, "noThanks", {.at = {0, -200}, .size = {260, 56}}, {.color = eng::Color::Clear()},
-                       "No, thanks", {.size = 28, .color = palette::kSky});
+                       "No, thanks", {.size = theme::type::kLabel, .color = palette::kSky});
 }
 
 void BuildStorePrompt(eng::SceneObject& dialog) {
@@ -185,7 +182,7 @@ void BuildStorePrompt(eng::SceneObject& dialog) {
     panel_parts::NewTitle(form, "txtPromptTitle", "THANK YOU!", 80);
     eng::ui::NewText(form, "txtPromptInfo", "Glad you like it!\nWould you rate us in the app store?",
                      {.at = {0, 80}, .size = {520, 120}},
-                     {.size = 32, .color = palette::kWhite, .style = eng::FontStyle::Bold, .wrap = true});
+                     {.size = theme::type::kBody, .color = palette::kWhite, .style = eng::FontStyle::Bold, .wrap = true});
     CaptionButton(form, "rateInGooglePlayButton", {.at = {0, -70}, .size = {320, 96}}, names::kButtonGreen,
                   palette::kFeltLight, "RATE NOW");
     CaptionButton(form, "declineButton", {.at = {0, -180}, .size = {260, 80}}, names::kButtonBlue, palette::kRoyal,

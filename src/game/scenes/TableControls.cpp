@@ -20,43 +20,36 @@
 namespace table_controls {
 namespace {
 namespace palette = art::palette;
-constexpr float kCaptionSize = 34;
-constexpr float kMeterCaptionSize = 24;
-constexpr float kMeterValueSize = 42;
 constexpr float kMeterInset = 40;
 constexpr const char* kFrameSprite = "tintFrame";
 constexpr int kFramePixels = 48;
 constexpr float kFrameBorder = 14;
 }  // namespace
 
-eng::ui::TextOptions Bold(float size, eng::Color color, eng::TextAnchor alignment) {
-    return {.size = size, .color = color, .alignment = alignment, .style = eng::FontStyle::Bold, .bestFit = true};
-}
-
-eng::Button& NewTableButton(eng::SceneObject& parent, std::string name, eng::ui::Place place, const char* sprite,
-                            eng::Color fallback, std::string caption) {
+eng::Button& NewTableButton(eng::SceneObject& parent, std::string name, eng::ui::Place place,
+                            const theme::ButtonStyle& style, std::string caption) {
     eng::Button& button = eng::ui::NewButton(
-        parent, std::move(name), place, SpriteOrColour(sprite, fallback), std::move(caption),
-        {.size = kCaptionSize, .color = palette::kWhite, .style = eng::FontStyle::Bold, .bestFit = true});
+        parent, std::move(name), place, SpriteOrColour(style.sprite, style.fallback), std::move(caption),
+        theme::Bold(theme::type::kBody, style.caption));
     if (eng::SceneObject* text = button.gameObject().Find("Text"))
         text->GetComponent<eng::Text>()->SetShadow(palette::kShadow);
     return button;
 }
 
 eng::Button& NewChooseBetButton(eng::SceneObject& parent, eng::ui::Place place) {
-    return NewTableButton(parent, "btnChooseBet", place, art::names::kButtonGreen, palette::kFeltLight, "100");
+    return NewTableButton(parent, "btnChooseBet", place, theme::kGreenButton, "100");
 }
 
 eng::Button& NewMaxBetButton(eng::SceneObject& parent, std::string name, eng::ui::Place place) {
-    return NewTableButton(parent, std::move(name), place, art::names::kButtonRed, palette::kBackRed, "MAX BET");
+    return NewTableButton(parent, std::move(name), place, theme::kRedButton, "MAX BET");
 }
 
 eng::Button& NewDealButton(eng::SceneObject& parent, eng::ui::Place place) {
-    return NewTableButton(parent, "btnDeal", place, art::names::kButtonGold, palette::kGold, "DEAL");
+    return NewTableButton(parent, "btnDeal", place, theme::kGoldButton, "DEAL");
 }
 
 eng::Button& NewPaysButton(eng::SceneObject& parent, eng::ui::Place place) {
-    return NewTableButton(parent, "btnPays", place, art::names::kButtonBlue, palette::kRoyal, "PAYS");
+    return NewTableButton(parent, "btnPays", place, theme::kBlueButton, "PAYS");
 }
 
 void OpensPayTable(eng::Button& pays, PayTable& table) {
@@ -79,9 +72,9 @@ eng::Text& NewMeter(eng::SceneObject& parent, std::string plate, std::string val
     const float width = place.size.x - kMeterInset;
     const float half = place.size.y / 2;
     eng::ui::NewText(back, "txtCaption", caption, {.at = {0, half * 0.54f}, .size = {width, half * 0.62f}},
-                     {.size = kMeterCaptionSize, .color = palette::kSky, .style = eng::FontStyle::Bold, .bestFit = true});
+                     {.size = theme::type::kCaption, .color = palette::kSky, .style = eng::FontStyle::Bold, .bestFit = true});
     return eng::ui::NewText(back, std::move(value), "0", {.at = {0, -half * 0.29f}, .size = {width, half}},
-                            {.size = kMeterValueSize, .color = MyColor::yellow, .style = eng::FontStyle::Bold,
+                            {.size = theme::type::kTitle, .color = MyColor::yellow, .style = eng::FontStyle::Bold,
                              .bestFit = true});
 }
 

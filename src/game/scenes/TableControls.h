@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiBuild.h"
+#include "game/scenes/Theme.h"
 
 namespace eng {
 class Button;
@@ -24,12 +25,9 @@ inline constexpr float kButtonHeight = 104;
 inline constexpr float kMetersY = -370;
 inline constexpr float kMeterHeight = 96;
 
-// Bold text that shrinks to fit its box.
-eng::ui::TextOptions Bold(float size, eng::Color color, eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
-
-// A button with its caption in bold white, shrinking to fit.
-eng::Button& NewTableButton(eng::SceneObject& parent, std::string name, eng::ui::Place place, const char* sprite,
-                            eng::Color fallback, std::string caption);
+// A button of the theme's style with its caption in bold, shrinking to fit.
+eng::Button& NewTableButton(eng::SceneObject& parent, std::string name, eng::ui::Place place,
+                            const theme::ButtonStyle& style, std::string caption);
 // The buttons every machine has, each in its own colour.
 eng::Button& NewChooseBetButton(eng::SceneObject& parent, eng::ui::Place place);
 eng::Button& NewMaxBetButton(eng::SceneObject& parent, std::string name, eng::ui::Place place);

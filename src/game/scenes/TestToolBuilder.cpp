@@ -10,6 +10,7 @@
 #include "game/art/Palette.h"
 #include "game/cards/CardType.h"
 #include "game/machines/TestTool.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace palette = art::palette;
@@ -28,7 +29,7 @@ constexpr float kSwitchesY = 600;
 eng::Button& NewSwitch(eng::SceneObject& parent, std::string name, float x, std::string caption, eng::Color color,
                        eng::Color captionColor) {
     return eng::ui::NewButton(parent, std::move(name), {.at = {x, kSwitchesY}, .size = kSwitchSize}, {.color = color},
-                              std::move(caption), {.size = 28, .color = captionColor, .style = eng::FontStyle::Bold});
+                              std::move(caption), {.size = theme::type::kLabel, .color = captionColor, .style = eng::FontStyle::Bold});
 }
 
 // One card position: its ranks in two columns, 2 at the top left; each text
@@ -44,7 +45,7 @@ void BuildColumn(TestTool& testTool, eng::SceneObject& panel, int position) {
         const float cy = (static_cast<float>(kRankRows - 1) / 2 - static_cast<float>(rank / kRankColumns)) * kRankCell.y;
         eng::Text& text = eng::ui::NewText(holder, std::string(EnumName(static_cast<CardType>(rank))), "",
                                            {.at = {cx, cy}, .size = kRankCell},
-                                           {.size = 28, .color = palette::kBlack, .style = eng::FontStyle::Bold,
+                                           {.size = theme::type::kLabel, .color = palette::kBlack, .style = eng::FontStyle::Bold,
                                             .raycastTarget = true});
         auto& button = text.gameObject().AddComponent<eng::Button>();
         button.onClick.Add(testTool,
@@ -64,7 +65,7 @@ void BuildTestTool(eng::SceneObject& parent) {
     flush.onClick.Add(testTool, [tool = &testTool, btn = &flush] { tool->OnBtnSetFlush(*btn); });
 
     // Its only children are the five columns: the tool finds a rank's position by its column's index.
-    eng::Image& panel = eng::ui::NewImage(root, "tool", kPanel, {.color = eng::Color::Rgb255(8, 14, 44, 230)});
+    eng::Image& panel = eng::ui::NewImage(root, "tool", kPanel, {.color = theme::kViewSolid});
     testTool.tool = panel.gameObject();
     for (int position = 0; position < TestTool::kPositions; ++position) BuildColumn(testTool, panel.gameObject(), position);
 }

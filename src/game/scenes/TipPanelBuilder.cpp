@@ -11,13 +11,12 @@
 #include "game/art/Palette.h"
 #include "game/lobby/TipPanel.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace palette = art::palette;
 using eng::ui::Place;
 
-constexpr eng::Color kDim = eng::Color::Rgb255(0, 0, 0, 160);
-constexpr eng::Color kMiniTipColour = eng::Color::Rgb255(8, 14, 44, 225);
 constexpr eng::Vec2 kWinPanelSize{640, 560};
 constexpr float kWinTitleY = 190;
 constexpr float kWinTitleMargin = 20;
@@ -39,14 +38,14 @@ eng::SceneObject& NewPanel(eng::SceneObject& parent, std::string name, Place pla
 eng::Button& NewCaptionButton(eng::SceneObject& parent, std::string name, Place place, const char* sprite,
                               eng::Color fallback, std::string caption, eng::Color captionColour) {
     return eng::ui::NewButton(parent, std::move(name), place, SpriteOrColour(sprite, fallback), std::move(caption),
-                              {.size = 40, .color = captionColour, .style = eng::FontStyle::Bold});
+                              {.size = theme::type::kTitle, .color = captionColour, .style = eng::FontStyle::Bold});
 }
 
 void BuildTip(TipPanel& tip, eng::SceneObject& root) {
     eng::SceneObject& panel = NewPanel(root, "tipPanel", {.at = {0, 40}, .size = {600, 380}});
     tip.tipPanel = panel;
     tip.txtTip = eng::ui::NewText(panel, "txtTip", tip.oriTip, {.at = {0, 50}, .size = {540, 200}},
-                                  {.size = 40, .style = eng::FontStyle::Bold, .wrap = true, .bestFit = true});
+                                  {.size = theme::type::kTitle, .style = eng::FontStyle::Bold, .wrap = true, .bestFit = true});
     eng::Button& close = NewCaptionButton(panel, "btnClose", {.at = {0, -110}, .size = {240, 88}},
                                           art::names::kButtonGreen, palette::kFeltLight, "OK", palette::kWhite);
     close.onClick.Add(tip, [owner = &tip] {
@@ -58,12 +57,12 @@ void BuildWin(TipPanel& tip, eng::SceneObject& root) {
     eng::SceneObject& panel = NewPanel(root, "winPanel", {.at = {0, 40}, .size = kWinPanelSize});
     tip.winPanel = panel;
     tip.txtWinTip = eng::ui::NewText(panel, "txtWinTip", tip.oriWinTip, {.at = {0, kWinTitleY}, .size = WinTitleSize()},
-                                     {.size = 56, .color = palette::kGold, .style = eng::FontStyle::Bold,
+                                     {.size = theme::type::kDisplay, .color = palette::kGold, .style = eng::FontStyle::Bold,
                                       .bestFit = true});
     eng::ui::NewImage(panel, "imgCoin", {.at = {0, 85}, .size = {80, 80}},
                       SpriteOrColour(art::names::kCoin, palette::kGold, false));
     tip.txtWinCoins = eng::ui::NewText(panel, "txtWinCoins", "0", {.at = {0, -20}, .size = {600, 100}},
-                                       {.size = 72, .style = eng::FontStyle::Bold, .bestFit = true});
+                                       {.size = theme::type::kHero, .style = eng::FontStyle::Bold, .bestFit = true});
     eng::Button& collect = NewCaptionButton(panel, "btnWinCollect", {.at = {0, -170}, .size = {300, 100}},
                                             art::names::kButtonGold, palette::kGold, "COLLECT", palette::kInk);
     tip.btnWinCollect = collect;
@@ -74,11 +73,11 @@ void BuildWin(TipPanel& tip, eng::SceneObject& root) {
 
 void BuildMiniTip(TipPanel& tip, eng::SceneObject& root) {
     eng::SceneObject& panel = eng::ui::NewImage(root, "miniTipPanel", {.size = {520, 96}},
-                                                SpriteOrColour(art::names::kPanel, kMiniTipColour, false))
+                                                SpriteOrColour(art::names::kPanel, theme::kViewSolid, false))
                                   .gameObject();
     tip.miniTipPanel = panel;
     eng::Text& text = eng::ui::NewText(panel, "txtMiniTip", tip.oriMiniTip, {.size = {480, 80}},
-                                       {.size = 32, .style = eng::FontStyle::Bold, .bestFit = true});
+                                       {.size = theme::type::kBody, .style = eng::FontStyle::Bold, .bestFit = true});
     tip.txtMiniTip = text;
 }
 }  // namespace
@@ -86,7 +85,7 @@ void BuildMiniTip(TipPanel& tip, eng::SceneObject& root) {
 TipPanel& BuildTipPanel(eng::SceneObject& parent) {
     eng::SceneObject& root = eng::ui::NewStretched(parent, "TipPanel");
     TipPanel& tip = root.AddComponent<TipPanel>();
-    tip.objMask = eng::ui::NewMask(root, "objMask", kDim).gameObject();
+    tip.objMask = eng::ui::NewMask(root, "objMask", theme::kDim).gameObject();
     BuildTip(tip, root);
     BuildWin(tip, root);
     BuildMiniTip(tip, root);
