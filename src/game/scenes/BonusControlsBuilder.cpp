@@ -101,7 +101,7 @@ void BuildTimeCollect(eng::SceneObject& screens) {
     BuildMarkers(view, bar);
     // Under the button, so it reads only while the next step is on its way.
     eng::ui::NewText(bar, "txtFree", "FREE\nCOINS", {.at = {208, 0}, .size = {160, 80}},
-                     {.size = 26, .color = palette::kSky, .style = eng::FontStyle::Bold});
+                     {.size = theme::type::kCaption, .color = palette::kSky, .style = eng::FontStyle::Bold});
     view.btnCollect = bonus_parts::NewGlossyButton(bar, "btnCollect", {.at = {208, 0}, .size = {180, 80}},
                                                    names::kButtonGreen, palette::kFeltLight, "COLLECT", [owner] {
                                                        if (owner) owner->OnBtnCollect();

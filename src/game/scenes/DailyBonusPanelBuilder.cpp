@@ -72,7 +72,7 @@ void BuildCollect(UIDailyBonusPanel& panel, eng::SceneObject& body) {
     panel.txtDailyBonus = amount;
     // Under the button, so it reads only once today's bonus is collected.
     eng::ui::NewText(body, "txtComeBack", "COME BACK TOMORROW FOR MORE!", {.at = {0, -328}, .size = {520, 44}},
-                     Bold(30, palette::kGold));
+                     theme::Bold(theme::type::kLabel, palette::kGold));
     const eng::Ref<UIDailyBonusPanel> owner(panel);
     panel.btnCollect = bonus_parts::NewGlossyButton(body, "btnCollect", {.at = {0, -328}, .size = {320, 100}},
                                                     names::kButtonGreen, palette::kFeltLight, "COLLECT", [owner] {

@@ -10,6 +10,7 @@
 #include "game/progress/UIStatsPanel.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/scenes/Theme.h"
 
 namespace {
 namespace palette = art::palette;
@@ -27,14 +28,14 @@ eng::Text& NewBlock(eng::SceneObject& body, std::string name, int index, eng::Co
     const float top = kPanelSize.y / 2 - kTitleHeight - kBlockHeight / 2;
     const float y = top - (kBlockHeight + kBlockGap) * static_cast<float>(index);
     return eng::ui::NewText(body, std::move(name), "", {.at = {0, y}, .size = {kTextWidth, kBlockHeight}},
-                            {.size = 25, .color = colour, .alignment = eng::TextAnchor::MiddleLeft, .wrap = true});
+                            {.size = theme::type::kCaption, .color = colour, .alignment = eng::TextAnchor::MiddleLeft, .wrap = true});
 }
 
 eng::Button& NewButton(eng::SceneObject& parent, std::string name, float x, const char* sprite, eng::Color fallback,
                        std::string caption) {
     return eng::ui::NewButton(parent, std::move(name), {.at = {x, kButtonsY}, .size = kButtonSize},
                               SpriteOrColour(sprite, fallback), std::move(caption),
-                              {.size = 34, .style = eng::FontStyle::Bold});
+                              {.size = theme::type::kBody, .style = eng::FontStyle::Bold});
 }
 
 // Over the reset button: the question and its two answers.
@@ -42,7 +43,7 @@ void BuildConfirm(eng::SceneObject& body, UIStatsPanel& panel) {
     eng::SceneObject& confirm = eng::ui::NewObject(body, "objConfirm", {.size = kPanelSize});
     eng::ui::NewText(confirm, "txtConfirm", "Forget every figure of every game?",
                      {.at = {0, kButtonsY + 70}, .size = {kTextWidth, 44}},
-                     {.size = 30, .color = palette::kGoldLight, .style = eng::FontStyle::Bold});
+                     {.size = theme::type::kLabel, .color = palette::kGoldLight, .style = eng::FontStyle::Bold});
     NewButton(confirm, "btnResetYes", -130, art::names::kButtonGold, palette::kGold, "YES")
         .onClick.Add(panel, [owner = &panel] { owner->OnConfirmReset(true); });
     NewButton(confirm, "btnResetNo", 130, art::names::kButtonBlue, palette::kRoyal, "NO")
