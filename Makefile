@@ -3,9 +3,11 @@ PACKAGES := $(shell grep -v '^\#' packages.txt)
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 20
 UNIT_TEST_PROGRAMS := engine_tests platform_tests game_tests app_tests
 
-.PHONY: deps configure build run test test-plain test-sanitized bench clean
+.PHONY: deps configure build run test test-plain test-sanitized bench fuzz clean
 
 deps:
 	@./tools/ensure-packages.sh $(PACKAGES)
@@ -32,5 +34,11 @@ test-sanitized: deps
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
 
+# The libFuzzer targets, built with clang, each run for FUZZ_SECONDS.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVPOKER_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script_line fuzz_command_line fuzz_rules_command fuzz_stored_values
+	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

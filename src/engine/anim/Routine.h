@@ -70,6 +70,9 @@ struct RoutineState {
 
 // Awaitables. Seconds are scaled by the time scale unless said otherwise.
 struct WaitSeconds {
+    // A constructor rather than an aggregate: compilers without C++20's
+    // parenthesised aggregate init (clang, for the fuzz build) take both forms.
+    constexpr WaitSeconds(float seconds_, bool unscaled_ = false) : seconds(seconds_), unscaled(unscaled_) {}
     float seconds;
     bool unscaled = false;
     bool await_ready() const noexcept { return false; }
