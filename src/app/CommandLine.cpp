@@ -1,13 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "engine/services/Random.h"
 
 namespace {
-
-bool ParseSeed(const std::string& text, std::uint64_t& seed) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
-}
 
 // Walks the options one by one; the first error stops it.
 class OptionReader {
@@ -44,10 +39,10 @@ private:
         } else if (option == "--config") {
             if (auto value = Value(option)) line_.config = *value;
         } else if (option == "--seed") {
-            std::uint64_t seed = 0;
-            if (auto value = Value(option); value && !ParseSeed(*value, seed))
-                error_ = "--seed needs a whole number of at least 0, not \"" + *value + "\"";
-            line_.seed = seed;
+            if (auto value = Value(option)) {
+                line_.seed = eng::Random::ParseSeed(*value);
+                if (!line_.seed) error_ = "--seed needs a whole number of at least 0, not \"" + *value + "\"";
+            }
         } else {
             error_ = option.starts_with("-") ? "unknown option " + option : "unexpected argument \"" + option + "\"";
         }

@@ -65,6 +65,8 @@ TEST_F(HeadlessDriver, SeedFixesTheRandomSource) {
     Random::Seed(1);
     ASSERT_EQ(Run("seed 42\n").status, 0);
     EXPECT_EQ(Random::Range(0, 1'000'000), expected);
+    // The same range as the program's --seed.
+    EXPECT_EQ(Run("seed 18446744073709551615\n").status, 0);
 }
 
 TEST_F(HeadlessDriver, LocaleSetsTheGroupingOfN0) {
@@ -172,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"frames", 2, "script error at line 1: usage: frames N"},
         Broken{"start now", 2, "script error at line 1: usage: start"},
         Broken{"seed -4", 2, "script error at line 1: seed must be a whole number"},
+        Broken{"seed 18446744073709551616", 2, "script error at line 1: seed must be a whole number"},
         Broken{"clock 2026-02-30 10:00:00", 2, "script error at line 1: clock needs YYYY-MM-DD HH:MM:SS"},
         Broken{"clock tomorrow", 2, "script error at line 1: usage: clock YYYY-MM-DD HH:MM:SS"},
         Broken{"frames 2\nexpect-state frame 3", 1, "expectation failed at line 2: state frame: expected \"3\", got \"2\""}),

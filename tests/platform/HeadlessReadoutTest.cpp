@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -225,6 +226,16 @@ TEST_F(HeadlessReadout, ScreenshotWritesTheLastFrameAsAPortraitPng) {
     const Result blocked = Run("screenshot /proc/no/shot.png\n");
     EXPECT_EQ(blocked.status, 2);
     EXPECT_THAT(blocked.err, StartsWith("script error at line 1: cannot write the screenshot \"/proc/no/shot.png\": "));
+}
+
+TEST_F(HeadlessReadout, AScreenshotOnAFullDiskIsAScriptErrorWithALogLine) {
+    // /dev/full takes the file open and refuses every byte, as a full disk does.
+    const Result full = Run("start\nframes 1\nscreenshot /dev/full\n");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_THAT(full.err, StartsWith("script error at line 3: cannot write the screenshot \"/dev/full\": "));
+    EXPECT_TRUE(std::any_of(eng::Log::Pending().begin(), eng::Log::Pending().end(), [](const eng::Log::Line& line) {
+        return line.level == eng::Log::Level::Error && line.text.find("/dev/full") != std::string::npos;
+    }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/services/Random.h"
 
+#include <charconv>
 #include <chrono>
 #include <random>
 
@@ -35,6 +36,13 @@ void Random::Seed(std::uint64_t seed) { engine().seed(seed); }
 
 void Random::SeedFromTime() {
     Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+std::optional<std::uint64_t> Random::ParseSeed(std::string_view text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return seed;
 }
 
 }  // namespace eng

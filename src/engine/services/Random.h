@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace eng {
 
@@ -10,6 +12,8 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     static void Seed(std::uint64_t seed);
     static void SeedFromTime();
+    // A seed as written: decimal digits only, 0 up to the 64-bit unsigned maximum.
+    static std::optional<std::uint64_t> ParseSeed(std::string_view text);
 };
 
 }  // namespace eng

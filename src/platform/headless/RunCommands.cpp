@@ -19,9 +19,9 @@ std::int64_t FramesFor(double seconds) {
 }
 
 ScriptOutcome Seed(const ScriptArgs& a) {
-    auto seed = a.Integer(0, 0);
+    const auto seed = eng::Random::ParseSeed(a[0]);
     if (!seed) return ScriptOutcome::Error("seed must be a whole number of at least 0, not \"" + a[0] + "\"");
-    eng::Random::Seed(static_cast<std::uint64_t>(*seed));
+    eng::Random::Seed(*seed);
     return ScriptOutcome::Ok();
 }
 

@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/services/Log.h"
 #include "platform/sdl/SdlHandles.h"
@@ -56,6 +59,40 @@ sdl::Surface SurfaceOf(eng::Bitmap& bitmap) {
                                                            bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
 }
 
+// SDL_image reports no failed write to a file (a full disk still answers
+// success), so the PNG is made in memory and written with every error seen.
+std::size_t AppendTo(SDL_RWops* context, const void* bytes, std::size_t size, std::size_t count) {
+    auto* buffer = static_cast<std::vector<unsigned char>*>(context->hidden.unknown.data1);
+    const auto* first = static_cast<const unsigned char*>(bytes);
+    buffer->insert(buffer->end(), first, first + size * count);
+    return count;
+}
+
+std::optional<std::vector<unsigned char>> EncodePng(SDL_Surface& surface) {
+    std::vector<unsigned char> png;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return std::nullopt;
+    sink->write = AppendTo;
+    sink->hidden.unknown.data1 = &png;
+    const int result = IMG_SavePNG_RW(&surface, sink, 0);
+    SDL_FreeRW(sink);
+    if (result != 0 || png.empty()) return std::nullopt;
+    return png;
+}
+
+// A file that could not be written whole is removed, so no cut-off picture is left.
+bool WriteWhole(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (out) return true;
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+    return false;
+}
+
 bool MakeParentFolders(const std::filesystem::path& file) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
@@ -92,8 +129,14 @@ bool OffscreenCapture::SavePng(const eng::DrawList& list, const std::filesystem:
     std::optional<eng::Bitmap> frame = Render(list, store);
     if (!frame || !MakeParentFolders(file)) return false;
     sdl::Surface surface = SurfaceOf(*frame);
-    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-        eng::Log::Error("Screenshot: cannot write " + file.string() + ": " + SDL_GetError());
+    const auto png = surface ? EncodePng(*surface) : std::nullopt;
+    if (!png) {
+        eng::Log::Error("Screenshot: cannot encode the frame as PNG: " + std::string(SDL_GetError()));
+        return false;
+    }
+    if (!WriteWhole(file, *png)) {
+        const std::error_code why(errno, std::generic_category());
+        eng::Log::Error("Screenshot: cannot write " + file.string() + ": " + why.message());
         return false;
     }
     return true;
