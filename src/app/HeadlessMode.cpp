@@ -1,5 +1,7 @@
 #include "app/HeadlessMode.h"
 
+#include <ostream>
+
 #include "app/AppConfig.h"
 #include "app/Game.h"
 #include "app/SettingsLocation.h"
@@ -13,9 +15,16 @@
 namespace {
 constexpr std::uint64_t kDefaultSeed = 0;
 constexpr const char* kDefaultLocale = "en-US";
+// As for bad arguments: the run never started.
+constexpr int kRefused = 2;
 }  // namespace
 
 int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const auto lock = LockDataFolder(line.dataDir);
+    if (const auto* refusal = std::get_if<std::string>(&lock)) {
+        err << *refusal << std::endl;
+        return kRefused;
+    }
     plat::SimulatedClock clock;
     eng::Runtime runtime;  // before all else: what the run sets up lands in its context
     eng::NumberFormat::SetLocale(kDefaultLocale);

@@ -6,3 +6,9 @@ std::shared_ptr<eng::ISettingsStore> OpenSettingsStore(const std::optional<std::
     if (!dataDir) return std::make_shared<eng::MemorySettingsStore>();
     return plat::SqliteSettingsStore::Open(*dataDir / plat::kSettingsFileName);
 }
+
+std::variant<std::unique_ptr<plat::DataFolderLock>, std::string> LockDataFolder(
+    const std::optional<std::filesystem::path>& dataDir) {
+    if (!dataDir) return std::unique_ptr<plat::DataFolderLock>();
+    return plat::DataFolderLock::Take(*dataDir);
+}

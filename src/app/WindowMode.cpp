@@ -10,12 +10,14 @@
 #include "engine/services/Log.h"
 #include "engine/ui/NumberFormat.h"
 #include "platform/sdl/DataDir.h"
+#include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindowApp.h"
 
 namespace {
 constexpr const char* kWindowTitle = "Video Poker";
+constexpr int kRefused = 2;
 
 // The user's locale for numbers, as the environment names it ("de_DE.UTF-8").
 void UseDeviceLocale() {
@@ -33,11 +35,16 @@ void UseDeviceLocale() {
 int RunWindow(const CommandLine& line) {
     eng::Runtime runtime;  // before all else: what the run sets up lands in its context
     eng::Log::SetEcho(true);
+    const auto dataDir = line.dataDir ? line.dataDir : plat::DefaultDataDir();
+    const auto lock = LockDataFolder(dataDir);
+    if (const auto* refusal = std::get_if<std::string>(&lock)) {
+        plat::ShowErrorBox(kWindowTitle, *refusal);
+        return kRefused;
+    }
     UseDeviceLocale();
     auto window = plat::SdlWindowApp::Open(kWindowTitle);
     if (!window) return 1;
     const AppConfig config = AppConfig::ForProgram(line.config);
-    const auto dataDir = line.dataDir ? line.dataDir : plat::DefaultDataDir();
     GameServices services{
         .settings = OpenSettingsStore(dataDir),
         .clock = nullptr,

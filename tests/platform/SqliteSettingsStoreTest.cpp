@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -205,10 +207,10 @@ TEST_F(SqliteSettingsStoreTest, TransactionWritesReachTheFileTogetherAtCommit) {
     EXPECT_EQ(StoredValue(File(), "exp"), "5");
 }
 
-TEST_F(SqliteSettingsStoreTest, AFailedWriteRollsTheWholeTransactionBack) {
+TEST_F(SqliteSettingsStoreTest, ARefusedStepLeavesTheFileAsBeforeItAndIsSavedWhenTheFileTakesIt) {
     auto store = OpenStore();
     store->SetInt("coins", 100);
-    // Another program makes one key unwritable.
+    // Another program makes one key unwritable for a while.
     RunSql(File(), "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'level'"
                    " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     store->Begin();
@@ -219,12 +221,39 @@ TEST_F(SqliteSettingsStoreTest, AFailedWriteRollsTheWholeTransactionBack) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_THAT(*failure, HasSubstr("level"));
     EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());  // the transaction's owner reports it once
+    EXPECT_TRUE(store->SavesFail());
     EXPECT_EQ(StoredValue(File(), "coins"), "100");
     EXPECT_EQ(StoredValue(File(), "exp"), std::nullopt);
-    EXPECT_EQ(store->GetInt("coins", 0), 100);
-    EXPECT_FALSE(store->HasKey("exp"));
-    store->SetInt("exp", 6);  // the store goes on after it
-    EXPECT_EQ(StoredValue(File(), "exp"), "6");
+    EXPECT_EQ(store->GetInt("coins", 0), 90);  // the game goes on with the step
+
+    RunSql(File(), "DROP TRIGGER refuse;");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    store->RetrySaving();
+    EXPECT_FALSE(store->SavesFail());
+    EXPECT_EQ(StoredValue(File(), "coins"), "90");
+    EXPECT_EQ(StoredValue(File(), "level"), "2");
+    EXPECT_EQ(StoredValue(File(), "exp"), "5");
+}
+
+TEST_F(SqliteSettingsStoreTest, ALockHeldElsewhereCostsAFrameAFewMillisecondsAndTheChangeWaitsInMemory) {
+    auto store = OpenStore();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto started = std::chrono::steady_clock::now();
+    store->SetInt("playerLevel", 3);
+    store->SetInt("playerExp", 4);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+    EXPECT_TRUE(store->SavesFail());
+    EXPECT_EQ(store->GetInt("playerLevel", 0), 3);
+    EXPECT_THAT(ErrorLines(), ::testing::ElementsAre(HasSubstr("kept in memory")));  // once, not per write
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();  // closing saves what waits
+    EXPECT_EQ(StoredValue(File(), "playerLevel"), "3");
+    EXPECT_EQ(StoredValue(File(), "playerExp"), "4");
 }
 
 TEST_F(SqliteSettingsStoreTest, AKillInsideATransactionLeavesTheStateBeforeIt) {
@@ -357,6 +386,44 @@ TEST_F(SqliteSettingsStoreTest, FallsBackToMemoryWhenTheDamagedFileCannotBeMoved
     store->SetString("totalCoins", "1");
     EXPECT_EQ(store->GetString("totalCoins", ""), "1");
 }
+
+struct UnopenableFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool needsPermissions;  // root opens any file
+};
+
+void PrintTo(const UnopenableFile& unopenable, std::ostream* out) { *out << unopenable.name; }
+
+class UnopenableSettingsFileTest : public SqliteSettingsStoreTest,
+                                   public ::testing::WithParamInterface<UnopenableFile> {};
+
+TEST_P(UnopenableSettingsFileTest, IsLeftWhereItIsAndTheRunKeepsSettingsInMemory) {
+    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "root may open any file";
+    GetParam().make(File());
+    auto store = OpenStore();
+
+    EXPECT_THAT(AsideFiles(dir_), ::testing::IsEmpty());
+    EXPECT_TRUE(fs::exists(File()));
+    EXPECT_TRUE(store->SavesFail());
+    const auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(File().string()));
+    EXPECT_THAT(errors[0], HasSubstr("cannot be opened"));
+    store->SetInt("playerLevel", 2);
+    EXPECT_EQ(store->GetInt("playerLevel", 0), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnopenableSettingsFileTest,
+    ::testing::Values(UnopenableFile{"NoPermission",
+                                     [](const fs::path& f) {
+                                         SqliteSettingsStore::Open(f)->SetInt("playerLevel", 9);
+                                         fs::permissions(f, fs::perms::none);
+                                     },
+                                     true},
+                      UnopenableFile{"AFolderInItsPlace", [](const fs::path& f) { fs::create_directory(f); }, false}),
+    CaseNames<UnopenableFile>(&UnopenableFile::name));
 
 TEST_F(SqliteSettingsStoreTest, CreatesMissingFolders) {
     const fs::path file = dir_ / "a" / "b" / plat::kSettingsFileName;

@@ -35,6 +35,12 @@ public:
     virtual std::optional<std::string> Commit() = 0;
     virtual void Rollback() = 0;
 
+    // True while changes cannot be kept: the file refused them (a full disk, a
+    // lock held elsewhere) or there is no file to keep them in.
+    virtual bool SavesFail() const { return false; }
+    // Called once a frame: changes a file refused are offered to it again.
+    virtual void RetrySaving() {}
+
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const {
         const SettingValue value = Get(key);
         const auto* kept = std::get_if<std::int32_t>(&value);
@@ -64,6 +70,10 @@ public:
 // In memory, for tests and as a fallback when no file can be used.
 class MemorySettingsStore final : public ISettingsStore {
 public:
+    // standsInForAFile: the file the game keeps its settings in could not be
+    // used, so saving is said to fail.
+    explicit MemorySettingsStore(bool standsInForAFile = false) : standsInForAFile_(standsInForAFile) {}
+    bool SavesFail() const override { return standsInForAFile_; }
     SettingValue Get(const std::string& key) const override {
         auto it = values_.find(key);
         return it == values_.end() ? SettingValue{} : it->second;
@@ -86,6 +96,7 @@ public:
 private:
     std::map<std::string, SettingValue> values_;
     std::optional<std::map<std::string, SettingValue>> before_;  // while a transaction is open
+    bool standsInForAFile_;
 };
 
 }  // namespace eng

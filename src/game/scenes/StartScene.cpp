@@ -9,6 +9,7 @@
 #include "game/lobby/StartController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/GameData.h"
+#include "game/progress/SaveWarning.h"
 #include "game/store/ADManager.h"
 #include "game/store/IAPManager.h"
 #include "game/store/KACHA.h"
@@ -21,6 +22,7 @@ void BuildRunLongObjects(eng::Scene& scene) {
     eng::SceneObject& manager = scene.CreateRoot("GameManager");
     manager.AddComponent<GameManager>();
     manager.CreateChild("GameData").AddComponent<GameData>();
+    manager.CreateChild("SaveWarning").AddComponent<SaveWarning>();
     manager.CreateChild("MySceneManager").AddComponent<MySceneManager>();
     manager.CreateChild("SoundManager").AddComponent<SoundManager>();
     manager.CreateChild("IAPManager").AddComponent<IAPManager>();

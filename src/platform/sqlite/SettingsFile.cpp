@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace plat {
@@ -75,7 +76,12 @@ std::optional<OpenError> Connect(const fs::path& file, sqlite::Db& db) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(handle);
-    if (result == SQLITE_CANTOPEN && existed) return OpenError{OpenError::Kind::Damaged, "the file cannot be read"};
+    // A file the game may not open (its permissions, a folder in its place) is
+    // not damage: it is left where it is.
+    if (result == SQLITE_CANTOPEN && existed) {
+        const std::error_code why(sqlite3_system_errno(handle), std::generic_category());
+        return OpenError{OpenError::Kind::Unavailable, "the file cannot be opened: " + why.message()};
+    }
     if (result != SQLITE_OK) return SqliteError(handle, result);
     if (sqlite3_db_readonly(handle, "main") == 1) {
         return OpenError{OpenError::Kind::Unavailable, "the file is read-only"};
