@@ -116,6 +116,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

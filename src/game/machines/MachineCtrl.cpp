@@ -48,11 +48,19 @@ void MachineCtrl::Awake() {
 void MachineCtrl::Start() {
     del_onMachineExit.Add(*this, [this] { EventInit(); });
     InitCards();
-    if (imgLogo) imgLogo->gameObject().SetActive(false);
-    // The shine lies over the lobby, beside the table: it shows only from its own fade on.
-    if (imgLogo2) imgLogo2->gameObject().SetActive(false);
     if (objGameMask) objGameMask->SetActive(false);
-    gameObject().SetActive(false);
+    gameObject().SetActive(false);  // the logos go with it
+}
+
+// The logos lie beside the table, over the lobby, not in it: hidden with the
+// table, so neither covers the lobby at launch nor stays over the game list
+// when back is pressed while they fade.
+void MachineCtrl::OnDisable() {
+    for (const eng::Ref<eng::Image>& logo : {imgLogo, imgLogo2}) {
+        if (!logo) continue;
+        eng::tween::KillTweensOf(*logo);
+        logo->gameObject().SetActive(false);
+    }
 }
 
 void MachineCtrl::OnDestroy() {

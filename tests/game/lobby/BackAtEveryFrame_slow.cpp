@@ -5,6 +5,7 @@
 #include "LobbyFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/machines/MachineMultiPlay.h"
 #include "game/machines/MachineMultiStrike.h"
 #include "game/machines/TableMachine.h"
 
@@ -39,6 +40,8 @@ protected:
         Object(button).GetComponent<LevelChooseButton>()->GotoLevel();
         RunSeconds(kExchangeSeconds);
         ASSERT_EQ(Screen(), "table");
+        // Five hands: the same moments of a round as twenty-five, in a fifth of the frames.
+        if (GetParam().mode == PlayMode::MultiPlay) runtime.scenes().FindObjectOfType<MachineMultiPlay>()->OnBtnHands(5);
     }
 
     // Two pair on the first hand of a round, nothing after it: every round

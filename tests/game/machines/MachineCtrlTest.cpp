@@ -85,6 +85,19 @@ TEST_F(Controller, TheTableAppearsWhenTheLogosHaveFadedIn) {
     EXPECT_FLOAT_EQ(ctrl->imgLogo2->alpha(), 0);
 }
 
+// The logos lie over the lobby beside the table: a table left mid-fade takes them along.
+TEST_F(Controller, TheLogosGoWithTheTableWhenItIsLeftWhileTheyFade) {
+    ctrl->ResetMachine(LevelScene::JACKS_OR_BETTER, PlayMode::NormalPlay);
+    RunSeconds(0.3);
+    ctrl->gameObject().SetActive(false);
+    RunSeconds(2);
+    EXPECT_FALSE(ctrl->imgLogo->gameObject().activeSelf());
+    EXPECT_FALSE(ctrl->imgLogo2->gameObject().activeSelf());
+
+    Open();
+    EXPECT_EQ(ctrl->gameObject().localScale().x, 1) << "the table opens again after its logos";
+}
+
 TEST_F(Controller, TheInputMaskCoversTheTableWhileCardsMove) {
     Open();
     ctrl->OnBtnDeal();
