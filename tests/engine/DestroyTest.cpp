@@ -43,6 +43,18 @@ TEST_F(DestroyTest, AnObjectStaysForTheRestOfTheFrameAndIsGoneAfterIt) {
     EXPECT_EQ(scene().Find("Doomed"), nullptr);
 }
 
+// Reaching through a Ref to a destroyed target is the caller's fault, caught where asserts are on.
+TEST_F(DestroyTest, DereferencingARefToADestroyedObjectStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are off in this build";
+#else
+    Ref<SceneObject> object = doomed();
+    Destroy(*doomed());
+    Frames(1);
+    EXPECT_DEATH((void)(*object).name(), "destroyed");
+#endif
+}
+
 TEST_F(DestroyTest, DestroyingAComponentLeavesItsObject) {
     Ref<HookRecorder> component = doomed()->GetComponent<HookRecorder>();
     Destroy(*component);
