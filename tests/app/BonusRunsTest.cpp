@@ -137,19 +137,25 @@ TEST_F(BonusRuns, TheFifthStepOpensTheWheelAndTheCycleStartsAgain) {
         "set collectCount int 4\nset nextSeconds int 0\n");
 }
 
-TEST_F(BonusRuns, BadStoredStepsAreLoggedAndStartTheCycleAfresh) {
+TEST_F(BonusRuns, BadStoredStepsAreLoggedAndReadBySoundValues) {
     struct Bad {
         const char* set;
         const char* line;
+        const char* step;
+        const char* label;
     };
-    for (const Bad& bad : {Bad{"set collectCount text abc\n", "stored \\\"collectCount\\\" is not a whole number: \\\"abc\\\"; using 0"},
-                           Bad{"set collectCount int -1\n", "stored \\\"collectCount\\\" = -1 is outside 0 to 4; using 0"},
-                           Bad{"set collectCount int 5\n", "stored \\\"collectCount\\\" = 5 is outside 0 to 4; using 0"},
-                           Bad{"set curBonusLevel int 9\n", "stored \\\"curBonusLevel\\\" = 9 is outside 0 to 6; using 0"}})
+    for (const Bad& bad : {
+             Bad{"set collectCount text abc\n", "Settings: collectCount = \\\"abc\\\" is not an int; using 0", "0", "$2,000"},
+             Bad{"set collectCount int -1\n", "Settings: collectCount = -1 is outside 0 to 4; using 0", "0", "$2,000"},
+             Bad{"set collectCount int 5\n", "Settings: collectCount = 5 is outside 0 to 4; using 4", "4", "WHEEL"},
+             Bad{"set curBonusLevel int 9\n", "Settings: curBonusLevel = 9 is outside 0 to 6; using 6", "0", "$2,000"},
+             Bad{"set nextSeconds text soon\n", "Settings: nextSeconds = \\\"soon\\\" is not an int; using 0", "0", "$2,000"},
+         })
         Run("2026-12-14 10:00:00",
-            std::string("expect-log \"") + bad.line + "\"\nexpect-state collectCount 0\nexpect-state dailyLevel 0\n"
-                                                       "expect UITimeCollect/txtTimeShow text \"$2,000 BONUS\\nin  00:00:00\"\n",
-            bad.set);
+            std::string("expect-log \"") + bad.line + "\"\nexpect-state collectCount " + bad.step +
+                "\nexpect-state dailyLevel 0\nexpect UITimeCollect/txtTimeShow text \"" + bad.label +
+                " BONUS\\nin  00:00:00\"\n",
+            std::string("clear-settings\n") + bad.set);
 }
 
 TEST_F(BonusRuns, TheDeveloperKeyVWipesTheStoreOnlyWithDev) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/bonuses/StoredInt.h"
 #include "game/bonuses/TimeView.h"
 #include "game/bonuses/Time_Manager.h"
 #include "engine/anim/Tweening.h"
+#include "engine/services/SettingsReader.h"
 #include "game/presentation/AnimTool.h"
 
 eng::Ref<PopupsControl> PopupsControl::instance_;
@@ -17,7 +17,9 @@ bool StateToday(TimeState state) {
 }
 
 // The offer's marker key: above 0, the offer is no longer made.
-bool MarkerAllows(KindofPopups kind) { return StoredInt::Read("popup" + std::string(EnumName(kind)), 0) <= 0; }
+bool MarkerAllows(KindofPopups kind) {
+    return eng::SettingsReader::Int("popup" + std::string(EnumName(kind)), 0, INT32_MIN, INT32_MAX) <= 0;
+}
 
 // A pop-in still running would leave the popup half grown at its next showing.
 void Hide(eng::SceneObject* popup) {
@@ -38,6 +40,8 @@ void PopupsControl::OnDestroy() {
 
 void PopupsControl::InitPopups() {
     GO_List = {GO_HappyHour, GO_Special, GO_Limited, GO_HotWeekend, GO_Welcome, GO_Super};
+    for (KindofPopups kind : {KindofPopups::Super, KindofPopups::Special, KindofPopups::Limited, KindofPopups::Welcome})
+        markerAllows_[static_cast<std::size_t>(kind)] = MarkerAllows(kind);
     CloseAllPop();
 }
 
@@ -58,12 +62,14 @@ eng::SceneObject* PopupsControl::PopupOf(KindofPopups kind) const {
     return nullptr;
 }
 
+bool PopupsControl::OfferOpen(KindofPopups kind) const { return markerAllows_[static_cast<std::size_t>(kind)]; }
+
 bool PopupsControl::CanBuyThis(KindofPopups kind) const {
     switch (kind) {
-        case KindofPopups::Super: return MarkerAllows(kind) && StateToday(TimeState::IsSuperDay);
-        case KindofPopups::Special: return MarkerAllows(kind) && StateToday(TimeState::IsSpecial);
-        case KindofPopups::Limited: return MarkerAllows(kind) && StateToday(TimeState::IsLimiteDay);
-        case KindofPopups::Welcome: return MarkerAllows(kind) && StateToday(TimeState::IsWelcome);
+        case KindofPopups::Super: return OfferOpen(kind) && StateToday(TimeState::IsSuperDay);
+        case KindofPopups::Special: return OfferOpen(kind) && StateToday(TimeState::IsSpecial);
+        case KindofPopups::Limited: return OfferOpen(kind) && StateToday(TimeState::IsLimiteDay);
+        case KindofPopups::Welcome: return OfferOpen(kind) && StateToday(TimeState::IsWelcome);
         case KindofPopups::HotWeekend: return StateToday(TimeState::IsHotWeekend);
         case KindofPopups::HappyHour: return StateToday(TimeState::IsHappyHour);
     }

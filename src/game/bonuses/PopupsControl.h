@@ -50,5 +50,11 @@ private:
     bool OfferRunning(KindofPopups kind);
     std::optional<KindofPopups> FirstEligible() const;
 
+    // Whether each offer's marker key still allows it. Nothing in the game writes
+    // the markers, so they are read once, as the popups are set up: the lobby's
+    // badge asks every second.
+    bool OfferOpen(KindofPopups kind) const;
+    std::array<bool, kKindofPopupsCount> markerAllows_{true, true, true, true, true, true};
+
     static eng::Ref<PopupsControl> instance_;
 };

@@ -5,9 +5,9 @@
 
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "engine/services/StateReport.h"
 #include "game/bonuses/StoredInstant.h"
-#include "game/bonuses/StoredInt.h"
 
 eng::Ref<Time_Manager> Time_Manager::instance_;
 
@@ -53,7 +53,7 @@ void Time_Manager::GetTimeState() {
     AppendCalendarDay(last);
     if (_timeNow < NewLevelEnd()) Append(TimeState::IsNewLevel);
     AppendWeekdayStates();
-    if (StoredInt::Read(kWelcomeKey, 0) == 0) Append(TimeState::IsWelcome);
+    if (eng::SettingsReader::Int(kWelcomeKey, 0, INT32_MIN, INT32_MAX) == 0) Append(TimeState::IsWelcome);
     Logger("Today is: " + StateNames(", ", true));
     StoreLastTime(_timeNow);
 }

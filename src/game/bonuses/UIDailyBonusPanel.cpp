@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "engine/services/SettingsTransaction.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/bonuses/BonusClock.h"
-#include "game/bonuses/StoredInt.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/PanelPop.h"
 #include "game/presentation/SoundManager.h"
@@ -60,18 +60,18 @@ eng::Routine UIDailyBonusPanel::WatchMidnight() {
     }
 }
 
-// Nothing collected yet reads as two days ago: a missed day, so the ladder starts at its first step.
-std::int32_t UIDailyBonusPanel::LastBonusDay(std::int32_t today) { return StoredInt::Read(kLastBonusDayKey, today - 2); }
-
-bool UIDailyBonusPanel::IsCollectableToday() {
-    const std::int32_t today = BonusClock::Today();
-    return static_cast<std::int64_t>(today) - StoredInt::Peek(kLastBonusDayKey, today - 2) > 0;
+std::int64_t UIDailyBonusPanel::DaysSinceLast(std::int32_t today) const {
+    return static_cast<std::int64_t>(today) - lastBonusDay;
 }
+
+bool UIDailyBonusPanel::IsCollectableToday() const { return DaysSinceLast(BonusClock::Today()) > 0; }
 
 void UIDailyBonusPanel::StartDailyBonus() {
     const std::int32_t today = BonusClock::Today();
-    const std::int64_t sinceLast = static_cast<std::int64_t>(today) - LastBonusDay(today);
-    curBonusLevel = StoredInt::Read(kCurBonusLevelKey, 0, 0, kLadderSteps - 1);
+    // Nothing collected yet reads as two days ago: a missed day, so the ladder starts at its first step.
+    lastBonusDay = eng::SettingsReader::Int(kLastBonusDayKey, today - 2, INT32_MIN, INT32_MAX);
+    const std::int64_t sinceLast = DaysSinceLast(today);
+    curBonusLevel = eng::SettingsReader::Int(kCurBonusLevelKey, 0, 0, kLadderSteps - 1);
     if (sinceLast > 1) {
         curBonusLevel = 0;
         eng::Settings::Store().SetInt(kCurBonusLevelKey, 0);
@@ -102,7 +102,7 @@ void UIDailyBonusPanel::ShowTicks() {
 void UIDailyBonusPanel::OnBtnCollect() {
     const std::int32_t today = BonusClock::Today();
     // The button is hidden once paid; a second press in the same frame finds nothing to collect.
-    if (static_cast<std::int64_t>(today) - LastBonusDay(today) <= 0) return;
+    if (DaysSinceLast(today) <= 0) return;
     PayToday(today);
     if (static_cast<std::size_t>(curBonusLevel) < imgHook.size() && imgHook[curBonusLevel])
         imgHook[curBonusLevel]->gameObject().SetActive(true);
@@ -119,6 +119,7 @@ void UIDailyBonusPanel::PayToday(std::int32_t today) {
         GameData::instance->TotalCoins(GameData::instance->TotalCoins() + listDailyBonus[curBonusLevel]);
     eng::ISettingsStore& store = eng::Settings::Store();
     store.SetInt(kLastBonusDayKey, today);
+    lastBonusDay = today;
     store.SetInt(kCurBonusLevelKey, curBonusLevel < kLadderSteps - 1 ? curBonusLevel + 1 : curBonusLevel);
 }
 

@@ -40,9 +40,11 @@ public:
     eng::DateTime BaseTime;
     std::int32_t NowDay = 0;
     bool AfterStart = false;
+    // "lastBonusDay" as last read or written.
+    std::int32_t lastBonusDay = 0;
 
-    // Whether today's reward is still to be collected, read from the store.
-    static bool IsCollectableToday();
+    // Whether today's reward is still to be collected (no store read: the lobby's badge asks every second).
+    bool IsCollectableToday() const;
 
     void ShowPanel(bool isTrue);
     void ClosePanel();
@@ -55,7 +57,7 @@ public:
     void OnDestroy() override;
 
 private:
-    static std::int32_t LastBonusDay(std::int32_t today);
+    std::int64_t DaysSinceLast(std::int32_t today) const;
     void ShowLadder();
     void ShowTicks();
     void PayToday(std::int32_t today);

@@ -7,6 +7,7 @@
 #include "engine/services/DevMode.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "engine/services/SettingsTransaction.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/bonuses/BonusClock.h"
-#include "game/bonuses/StoredInt.h"
 #include "game/bonuses/TimeCollectGame.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
@@ -47,8 +47,8 @@ void UITimeCollect::Start() {
     if (collectPointTrans)
         for (const auto& child : collectPointTrans->children())
             if (auto* marker = child->GetComponent<eng::Image>()) imgCollectPoint.emplace_back(marker);
-    collectCount = StoredInt::Read(kCollectCountKey, 0, 0, kSteps - 1);
-    nextSeconds = StoredInt::Read(kNextSecondsKey, 0);
+    collectCount = eng::SettingsReader::Int(kCollectCountKey, 0, 0, kSteps - 1);
+    nextSeconds = eng::SettingsReader::Int(kNextSecondsKey, 0, INT32_MIN, INT32_MAX);
     InitCollect();
     UpdateUI();
     if (btnCollect) btnCollect->gameObject().SetActive(false);

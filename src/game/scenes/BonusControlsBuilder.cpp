@@ -75,7 +75,10 @@ void BuildBonusControls(eng::SceneObject& lobby) {
     daily.onClick.Add([] {
         if (auto* panel = UIDailyBonusPanel::instance.get()) panel->ShowPanel(true);
     });
-    bonus_parts::AddBadge(daily.gameObject(), [] { return UIDailyBonusPanel::IsCollectableToday(); });
+    bonus_parts::AddBadge(daily.gameObject(), [] {
+        const UIDailyBonusPanel* panel = UIDailyBonusPanel::instance.get();
+        return panel && panel->IsCollectableToday();
+    });
     eng::Button& deals = NewLobbyControl(lobby, "btnDeals", kControlX, names::kDeals, "DEALS");
     deals.onClick.Add([] {
         if (PopupsControl* popups = PopupsControl::Instance()) popups->ShowDealNow();

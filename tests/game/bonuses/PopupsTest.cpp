@@ -86,6 +86,7 @@ TEST_F(DealsOnAWednesday, AnOfferEndedSinceTheSceneWasMadeIsNotShownNorAnyAfterI
 TEST_F(DealsOnAWednesday, MarkersAndKindsOutsideTheListDecideEligibility) {
     EXPECT_TRUE(Popups().CanBuyThis(KindofPopups::Special));
     store->SetInt("popupSpecial", 1);
+    Popups().InitPopups();  // markers are read as the popups are set up
     EXPECT_FALSE(Popups().CanBuyThis(KindofPopups::Special));
     // HappyHour reads no marker.
     store->SetInt("popupHappyHour", 1);
@@ -100,6 +101,7 @@ TEST_F(DealsOnAWednesday, MarkersAndKindsOutsideTheListDecideEligibility) {
 
 TEST_F(DealsOnAWednesday, TheWelcomePopupShowsWhateverItsTextsHoldAndAPurchaseClosesAll) {
     for (const char* marker : {"popupSuper", "popupSpecial"}) store->SetInt(marker, 1);
+    Popups().InitPopups();
     this->Object("GO_Welcome/txtOffer").GetComponent<eng::Text>()->SetText("Complete");
     Popups().ShowDealNow();
     this->RunSeconds(0.6);
