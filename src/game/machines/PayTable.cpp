@@ -142,7 +142,13 @@ void PayTable::SetBetIdBg() {
 
 void PayTable::ShowReturn() {
     if (!txtReturn || IsScene(level_)) return;
-    if (CurrentMode() != PlayMode::NormalPlay) return ShowModeReturn(kFirstRounds);
+    if (CurrentMode() != PlayMode::NormalPlay) {
+        // Worked out once the panel is open, not each time a game opens.
+        if (gameObject().activeInHierarchy()) return ShowModeReturn(kFirstRounds);
+        txtReturn->SetText("");
+        if (txtReturnRules) txtReturnRules->SetText("");
+        return;
+    }
     const int betId = MachineCtrl::instance ? MachineCtrl::instance->curBetId : 1;
     const std::optional<double> rate = TableStrategy::BestPlayReturn(*this, level_, std::clamp(betId, 1, 5));
     txtReturn->SetText(rate ? "Return with best play: " + Percent(*rate, 2) : "");
@@ -188,6 +194,7 @@ void PayTable::ShowPanel(bool isTrue) {
     if (isTrue) {
         PanelPop::Open(*this);
         UpdatePays();
+        ShowReturn();
         return;
     }
     PanelPop::Close(gameObject());
