@@ -7,7 +7,7 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 20
 UNIT_TEST_PROGRAMS := engine_tests platform_tests game_tests app_tests
 
-.PHONY: deps configure build run test test-plain test-sanitized bench fuzz clean
+.PHONY: deps configure build run test test-plain test-sanitized bench fuzz soak killtest clean
 
 deps:
 	@./tools/ensure-packages.sh $(PACKAGES)
@@ -33,6 +33,15 @@ test-sanitized: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+# Short versions of the long harnesses, about a minute each (README: the long runs).
+soak: build
+	./tools/soak/soak.py $(BUILD) NormalPlay 2000
+	./tools/soak/soak.py $(BUILD) MultiPlay 200
+	./tools/soak/soak.py $(BUILD) MultiStrike 500
+
+killtest: build
+	./tools/killtest/killtest.py $(BUILD) 20
 
 # The libFuzzer targets, built with clang, each run for FUZZ_SECONDS.
 fuzz: deps

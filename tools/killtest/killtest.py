@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Plays single-hand rounds in a child process on one data folder, kills it
+with SIGKILL at random moments, starts it again on the same folder, and after
+every kill checks:
+  - the settings file passes SQLite's integrity check;
+  - the next start runs (the game comes up and reports its state);
+  - the stored coins, experience and level are a state the game committed:
+    the last state the child reported, or that state one whole step on (a
+    deal's charge with its experience and level rise, or a round's pay) -
+    never part of a step.
+A kill between deal and draw is counted as a round lost when the charge is
+kept and no round waits at the next start.
+
+  tools/killtest/killtest.py BUILD_DIR KILLS [--seed N]
+"""
+import argparse
+import os
+import random
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "soak"))
+import soak  # noqa: E402
+
+COST = 100  # the starting bet, one credit
+# Experience a deal gives: 10 at the highest unlocked bet, one less per rung below, at least 1.
+GAINS = range(1, 11)
+# The experience that takes level L to L+1 is NEEDS[L - 1].
+NEEDS = ([20, 20, 20, 30, 30, 30, 40, 40, 40, 50, 50, 50, 60, 60, 60, 70, 70, 80, 80, 90,
+          90, 100, 120, 150, 160, 180, 120, 140, 150, 200, 100, 100, 150, 200, 240, 260, 200, 240, 250, 260] +
+         [300, 100, 150, 200, 240, 260, 200, 240, 250, 260] * 8)
+TOP_LEVEL = 120
+
+
+def stored(folder):
+    db = sqlite3.connect(os.path.join(folder, "settings.db"))
+    try:
+        verdict = db.execute("PRAGMA integrity_check").fetchone()[0]
+        values = dict(db.execute("SELECT key, value FROM settings WHERE key IN "
+                                 "('totalCoins', 'playerExp', 'playerLevel')").fetchall())
+    finally:
+        db.close()
+    state = (int(values.get("totalCoins", "20000")), int(values.get("playerExp", 0)), int(values.get("playerLevel", 1)))
+    return verdict, state
+
+
+def deals_from(state):
+    """Every state one deal can lead to."""
+    coins, exp, level = state
+    if level >= TOP_LEVEL:
+        return {(coins - COST, exp, level)}
+    reachable = set()
+    for gain in GAINS:
+        after = exp + gain
+        need = NEEDS[level - 1]
+        reachable.add((coins - COST, after - need, level + 1) if after >= need else (coins - COST, after, level))
+    return reachable
+
+
+def committed(last, found):
+    """found is last, or last one whole step on."""
+    if found == last or found in deals_from(last):
+        return True
+    coins, exp, level = found
+    won = coins - last[0]
+    return (exp, level) == last[1:] and won > 0 and won % COST == 0
+
+
+def reported_states(text):
+    return [(int(b["coins"]), int(b["exp"]), int(b["level"]), b.get("dealState")) for b in soak.states(text)]
+
+
+def script(seed):
+    rng = random.Random(seed)
+    lines = ["start", "wait 6", "key G", "frames 1", "tap btnNormalPlay", "wait 1.5",
+             "tap objNormalPlayBG/JACKS_OR_BETTER", "wait 3"]
+    lines += ["key W", "frames 1"] * (soak.TIME_SCALE - 1)
+    lines += ["state"]
+    for _ in range(20000):
+        lines += soak.round_script("NormalPlay", rng)
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build")
+    parser.add_argument("kills", type=int)
+    parser.add_argument("--seed", type=int, default=1)
+    args = parser.parse_args()
+    vpoker = os.path.join(args.build, "vpoker")
+    rng = random.Random(args.seed)
+    counts = {"kills": 0, "torn steps": 0, "rounds lost": 0, "integrity errors": 0, "failed starts": 0}
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="vp-kill-") as folder:
+        data = os.path.join(folder, "data")
+        for kill in range(args.kills):
+            path = os.path.join(folder, f"run{kill % 2}.vps")
+            with open(path, "w") as out:
+                out.write(script(rng.randrange(1 << 30)))
+            output = os.path.join(folder, "out.txt")
+            with open(output, "w") as sink:
+                child = subprocess.Popen(["stdbuf", "-o0", vpoker, "--headless", "--dev", "--script", path,
+                                          "--data-dir", data], stdout=sink, stderr=subprocess.DEVNULL)
+                # The game comes up in about a second; the kill lands anywhere after.
+                time.sleep(rng.uniform(1.0, 4.0))
+                child.send_signal(signal.SIGKILL)
+                child.wait()
+            counts["kills"] += 1
+            with open(output) as text:
+                states = reported_states(text.read())
+            if not states:
+                counts["failed starts"] += 1
+                problems.append(f"kill {kill}: the game reported no state before the kill")
+                continue
+            verdict, found = stored(data)
+            if verdict != "ok":
+                counts["integrity errors"] += 1
+                problems.append(f"kill {kill}: integrity check says {verdict}")
+            last = states[-1]
+            if not committed(last[:3], found):
+                counts["torn steps"] += 1
+                problems.append(f"kill {kill}: stored {found} is not {last[:3]} nor one step after it")
+            elif found in deals_from(last[:3]) or (last[3] == "WaitDraw" and found == last[:3]):
+                counts["rounds lost"] += 1
+    print("| kills | torn steps | rounds lost | integrity errors | failed starts |")
+    print("|---|---|---|---|---|")
+    print("| " + " | ".join(str(counts[k]) for k in counts) + " |")
+    for problem in problems[:20]:
+        print("FAIL " + problem)
+    return 1 if counts["torn steps"] or counts["integrity errors"] or counts["failed starts"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

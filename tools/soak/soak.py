@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Autoplay of one play mode for N rounds through the headless driver, with
+invariant checks on every round:
+  - coins never negative;
+  - every change of the total is the round's cost (the same each round) or a
+    win priced in whole bets;
+  - no card twice in the dealt or the final hand;
+  - single hand: the pay equals `vpoker eval` of the final hand (every
+    EVAL_EVERY-th round, run as its own process).
+Prints rounds per second, the observed return and the run's peak memory.
+
+  tools/soak/soak.py BUILD_DIR MODE ROUNDS [--seed N] [--eval-every K]
+  MODE: NormalPlay | MultiPlay | MultiStrike
+"""
+import argparse
+import os
+import random
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+
+GAMES = {
+    "NormalPlay": ("btnNormalPlay", "objNormalPlayBG/JACKS_OR_BETTER", "JACKS_OR_BETTER"),
+    "MultiPlay": ("btnMultiPlay", "objMultiPlayBG/MULTIPLAY_JACKES_OR_BETTER", None),
+    "MultiStrike": ("btnMultiStrike", "objMultiStrikeBG/MULTISTRIKE_JACKES_OR_BETTER", None),
+}
+TIME_SCALE = 20  # the developer key W raises the time scale by one per press
+# Unscaled seconds from DEAL to WaitDraw, and from DRAW to the next DEAL (a
+# strike round plays up to four levels before it ends), at TIME_SCALE.
+WAITS = {"NormalPlay": (0.15, 0.2), "MultiPlay": (0.15, 3), "MultiStrike": (0.15, 0.8)}
+
+
+def round_script(mode, rng):
+    deal, draw = WAITS[mode]
+    lines = ["key Return", f"wait {deal}", "expect-state dealState WaitDraw", "state"]
+    for card in range(1, 6):
+        if rng.random() < 0.5:
+            lines.append(f"key {card}")
+    lines += ["key Return", f"wait {draw}", "expect-state dealState Idle", "state"]
+    # A big win shows its panel over the table until it is collected; where
+    # there is none the tap meets nothing that reacts.
+    lines += ["wait 0.5", "tap btnWinCollect", "wait 0.1"]
+    return lines
+
+
+def strike_steps(rng, steps):
+    """A strike round draws once per level until a level wins nothing, so the
+    script only ever presses DEAL/DRAW and the checker tells deals from draws
+    by the coins: a fall is a charge, a rise a pay."""
+    lines = []
+    for _ in range(steps):
+        lines += ["key Return", "wait 0.35", "tap btnWinCollect", "wait 0.05", "state"]
+        lines += [f"key {card}" for card in range(1, 6) if rng.random() < 0.5]
+    return lines
+
+
+def make_script(mode, rounds, seed):
+    button, game, _ = GAMES[mode]
+    rng = random.Random(seed)
+    lines = [f"seed {seed}", "clear-settings", "start", "wait 6", "key G", f"tap {button}", "wait 1.5",
+             f"tap {game}", "wait 3"]
+    lines += ["key W", "frames 1"] * (TIME_SCALE - 1)
+    lines += [f"expect-state timeScale {TIME_SCALE}"]
+    lines += ["frames 1", "state"]
+    if mode == "MultiStrike":
+        # About 2.4 steps a round; the checker stops counting at the rounds asked for.
+        return "\n".join(lines + strike_steps(rng, rounds * 3)) + "\n"
+    for _ in range(rounds):
+        lines += round_script(mode, rng)
+    return "\n".join(lines) + "\n"
+
+
+def states(output):
+    block = None
+    for line in output.splitlines():
+        if line.startswith("frame="):
+            if block is not None:
+                yield block
+            block = {}
+        if block is not None and "=" in line:
+            key, _, value = line.partition("=")
+            block[key] = value
+    if block is not None:
+        yield block
+
+
+def check_rounds(mode, blocks, vpoker, eval_every, failures):
+    start = blocks[0]
+    coins = int(start["coins"])
+    cost = None
+    paid = spent = 0
+    evals = 0
+    rounds = 0
+    for index in range(1, len(blocks) - 1, 2):
+        dealt, drawn = blocks[index], blocks[index + 1]
+        rounds += 1
+        after_deal, after_draw = int(dealt["coins"]), int(drawn["coins"])
+        charge = coins - after_deal
+        cost = charge if cost is None else cost
+        win = after_draw - after_deal
+        bet = int(dealt["chooseBet"])
+        problems = []
+        if min(after_deal, after_draw) < 0:
+            problems.append("coins went negative")
+        if charge != cost:
+            problems.append(f"charge {charge} is not the round's cost {cost}")
+        if win < 0 or win % bet:
+            problems.append(f"win {win} is not priced in whole bets of {bet}")
+        for name, block in (("dealt", dealt), ("final", drawn)):
+            cards = block["hand"].split()
+            if len(set(cards)) != len(cards):
+                problems.append(f"a card twice in the {name} hand {block['hand']}")
+        if mode == "NormalPlay" and eval_every and rounds % eval_every == 0:
+            evals += 1
+            game = GAMES[mode][2]
+            out = subprocess.run([vpoker, "eval", game, "--level", drawn["curBetId"], "--bet", str(bet)] +
+                                 drawn["hand"].split(), capture_output=True, text=True).stdout
+            best = int(out.strip().splitlines()[-1].split()[-1])
+            if best != win:
+                problems.append(f"paid {win} but eval says {best} for {drawn['hand']}")
+        for problem in problems:
+            failures.append(f"round {rounds}: {problem}")
+        spent += charge
+        paid += win
+        coins = after_draw
+    return rounds, spent, paid, evals
+
+
+def check_strike(blocks, rounds_wanted, failures):
+    coins = int(blocks[0]["coins"])
+    cost = None
+    rounds = spent = paid = 0
+    for step, block in enumerate(blocks[1:], 1):
+        now = int(block["coins"])
+        change = now - coins
+        bet = int(block["chooseBet"])
+        if now < 0:
+            failures.append(f"step {step}: coins went negative")
+        if change < 0:
+            if rounds == rounds_wanted:
+                break
+            cost = -change if cost is None else cost
+            if -change != cost:
+                failures.append(f"step {step}: charge {-change} is not the round's cost {cost}")
+            rounds += 1
+            spent -= change
+        elif change > 0:
+            if change % bet:
+                failures.append(f"step {step}: win {change} is not priced in whole bets of {bet}")
+            paid += change
+        if block["dealState"] == "WaitDraw":
+            cards = block["hand"].split()
+            if len(set(cards)) != len(cards):
+                failures.append(f"step {step}: a card twice in the hand {block['hand']}")
+        coins = now
+    return rounds, spent, paid, 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build")
+    parser.add_argument("mode", choices=sorted(GAMES))
+    parser.add_argument("rounds", type=int)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--eval-every", type=int, default=20)
+    args = parser.parse_args()
+    vpoker = os.path.join(args.build, "vpoker")
+
+    with tempfile.TemporaryDirectory(prefix="vp-soak-") as folder:
+        script = os.path.join(folder, "soak.vps")
+        with open(script, "w") as out:
+            out.write(make_script(args.mode, args.rounds, args.seed))
+        started = time.monotonic()
+        run = subprocess.run([vpoker, "--headless", "--dev", "--script", script, "--data-dir",
+                              os.path.join(folder, "data")], capture_output=True, text=True)
+        seconds = time.monotonic() - started
+    peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
+
+    failures = []
+    if run.returncode != 0:
+        failures.append(f"the run ended with status {run.returncode}: {run.stderr.strip()[:400]}")
+    blocks = list(states(run.stdout))
+    if not blocks:
+        rounds, spent, paid, evals = 0, 0, 0, 0
+    elif args.mode == "MultiStrike":
+        rounds, spent, paid, evals = check_strike(blocks, args.rounds, failures)
+    else:
+        rounds, spent, paid, evals = check_rounds(args.mode, blocks, vpoker, args.eval_every, failures)
+    print(f"mode={args.mode} rounds={rounds} seconds={seconds:.1f} rounds_per_second={rounds / seconds:.0f}")
+    print(f"spent={spent} paid={paid} return={paid / spent if spent else 0:.4f} evals_checked={evals}")
+    print(f"peak_memory_mb={peak_mb:.1f} invariant_failures={len(failures)}")
+    for failure in failures[:20]:
+        print("FAIL " + failure)
+    return 1 if failures or rounds != args.rounds else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
