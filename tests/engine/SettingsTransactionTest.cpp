@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/RuntimeContext.h"
+#include "engine/RecordingSettingsStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
 
@@ -17,46 +18,15 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// A memory store that notes each transaction call and can be told to fail its commit.
-class JournalStore final : public eng::ISettingsStore {
-public:
-    eng::SettingValue Get(const std::string& key) const override { return values.Get(key); }
-    void SetInt(const std::string& key, std::int32_t value) override {
-        calls.push_back("set " + key);
-        values.SetInt(key, value);
-    }
-    void SetString(const std::string& key, const std::string& value) override { values.SetString(key, value); }
-    void DeleteKey(const std::string& key) override { values.DeleteKey(key); }
-    void DeleteAll() override { values.DeleteAll(); }
-    void Begin() override {
-        calls.push_back("begin");
-        values.Begin();
-    }
-    std::optional<std::string> Commit() override {
-        calls.push_back("commit");
-        if (!commitFailure) return values.Commit();
-        values.Rollback();
-        return commitFailure;
-    }
-    void Rollback() override {
-        calls.push_back("rollback");
-        values.Rollback();
-    }
-
-    eng::MemorySettingsStore values;
-    std::vector<std::string> calls;
-    std::optional<std::string> commitFailure;
-};
-
 class SettingsTransactionTest : public ::testing::Test {
 protected:
     void SetUp() override { eng::Settings::Install(store_); }
 
-    JournalStore& store() { return *store_; }
+    RecordingSettingsStore& store() { return *store_; }
 
 private:
     eng::RuntimeContext context_;  // the store and the log go with it
-    std::shared_ptr<JournalStore> store_ = std::make_shared<JournalStore>();
+    std::shared_ptr<RecordingSettingsStore> store_ = std::make_shared<RecordingSettingsStore>();
 };
 
 TEST_F(SettingsTransactionTest, NestedScopesJoinTheOutermostWhichCommitsOnce) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 #include <utility>
 
+#include "engine/RecordingSettingsStore.h"
 #include "engine/input/Input.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
@@ -31,8 +35,31 @@ protected:
         return -1;
     }
 
+    // Every write lies inside one transaction, and these writes are among them.
+    static void ExpectOneStep(const std::vector<std::string>& calls, const std::vector<std::string>& writes) {
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), "begin");
+        EXPECT_EQ(calls.back(), "commit");
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "begin"), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "commit"), 1);
+        for (const std::string& write : writes) EXPECT_THAT(calls, ::testing::Contains(write));
+    }
+
     Pay& Row(int i) { return *Object("MachineNormalPlay/pays_" + std::to_string(i)).GetComponent<Pay>(); }
 };
+
+TEST_F(NormalPlayRound, ADealAndItsPayAreEachOneStepOfTheStore) {
+    auto recording = std::make_shared<RecordingSettingsStore>();
+    eng::Settings::Install(recording);
+    data->PlayerExp(10);  // the next deal raises the level
+    recording->calls.clear();
+    Force(CardType::_A, CardType::_A, CardType::_A, CardType::_K, CardType::_K);
+    DealAndWait();
+    ExpectOneStep(recording->calls, {"set totalCoins", "set playerExp", "set playerLevel"});
+    recording->calls.clear();
+    DrawAndWait();
+    ExpectOneStep(recording->calls, {"set totalCoins"});
+}
 
 TEST_F(NormalPlayRound, DealTakesTheCostAndGrantsOneDealOfExperience) {
     ctrl->OnBtnDeal();
