@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/services/SettingsAccess.h"
 #include "game/machines/TableFixture.h"
 
@@ -14,7 +15,8 @@ using L = LevelScene;
 class PlayStatsTest : public ::testing::Test {
 protected:
     void SetUp() override { eng::Settings::Install(store); }
-    void TearDown() override { eng::Settings::Install(nullptr); }
+
+    eng::RuntimeContext context;  // the store goes with it
     std::shared_ptr<eng::MemorySettingsStore> store = std::make_shared<eng::MemorySettingsStore>();
 };
 
