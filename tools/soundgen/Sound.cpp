@@ -60,6 +60,9 @@ void Sound::TrimTail(float threshold, double fadeSeconds) {
     while (end > 1 && std::abs(left_[end - 1]) < threshold && std::abs(right_[end - 1]) < threshold) --end;
     left_.resize(end);
     right_.resize(end);
+    // Rendered notes are kept for re-use: give back the room they no longer need.
+    left_.shrink_to_fit();
+    right_.shrink_to_fit();
     const std::size_t fade = std::min(end, static_cast<std::size_t>(FrameAt(fadeSeconds)));
     for (std::size_t i = 0; i < fade; ++i) {
         const float gain = static_cast<float>(i) / static_cast<float>(fade);
