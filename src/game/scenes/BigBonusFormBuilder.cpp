@@ -40,9 +40,9 @@ struct Disc {
 
 // Mixed around each disc as on a real wheel. The largest total, 9 x 13 x (5,000 + 3,000) at level 120, fits 32 bits.
 constexpr std::array<Disc, 3> kDiscs{{
-    {"collectWheel", AllBigBonus::BonusType::collect, names::kWheelCollect, 580, 240, 28, 84,
+    {"collectWheel", AllBigBonus::BonusType::collect, names::kWheelCollect, 580, 247, 26, 72,
      {1000, 5000, 1500, 2500, 500, 4000, 2000, 3000}},
-    {"bonusWheel", AllBigBonus::BonusType::bonus, names::kWheelBonus, 410, 160, 26, 76,
+    {"bonusWheel", AllBigBonus::BonusType::bonus, names::kWheelBonus, 410, 155, 24, 66,
      {500, 1500, 800, 3000, 1000, 2000, 1200, 2500}},
     {"betWheel", AllBigBonus::BonusType::bet, names::kWheelBet, 236, 82, 26, 56, {1, 3, 2, 5, 1, 9, 2, 4}},
 }};
