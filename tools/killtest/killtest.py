@@ -70,6 +70,20 @@ def committed(last, found):
     return (exp, level) == last[1:] and won > 0 and won % COST == 0
 
 
+START_SECONDS = 120  # a loaded machine takes a while to play the opening
+
+
+def wait_for_first_state(child, output):
+    """True once the child has reported its state at the table; False when it ended or took too long."""
+    deadline = time.monotonic() + START_SECONDS
+    while time.monotonic() < deadline and child.poll() is None:
+        with open(output) as text:
+            if "\nstrikeWin=" in text.read():
+                return True
+        time.sleep(0.05)
+    return False
+
+
 def reported_states(text):
     return [(int(b["coins"]), int(b["exp"]), int(b["level"]), b.get("dealState")) for b in soak.states(text)]
 
@@ -105,21 +119,23 @@ def main():
             with open(output, "w") as sink:
                 child = subprocess.Popen(["stdbuf", "-o0", vpoker, "--headless", "--dev", "--script", path,
                                           "--data-dir", data], stdout=sink, stderr=subprocess.DEVNULL)
-                # The game comes up in about a second; the kill lands anywhere after.
-                time.sleep(rng.uniform(1.0, 4.0))
+                started = wait_for_first_state(child, output)
+                if started:
+                    # Anywhere in the rounds that follow: a deal, the holds, a draw, a pay.
+                    time.sleep(rng.uniform(0.0, 3.0))
                 child.send_signal(signal.SIGKILL)
                 child.wait()
             counts["kills"] += 1
             with open(output) as text:
                 states = reported_states(text.read())
-            if not states:
-                counts["failed starts"] += 1
-                problems.append(f"kill {kill}: the game reported no state before the kill")
-                continue
             verdict, found = stored(data)
             if verdict != "ok":
                 counts["integrity errors"] += 1
                 problems.append(f"kill {kill}: integrity check says {verdict}")
+            if not states:
+                counts["failed starts"] += 1
+                problems.append(f"kill {kill}: the game did not come up within {START_SECONDS} s")
+                continue
             last = states[-1]
             if not committed(last[:3], found):
                 counts["torn steps"] += 1
