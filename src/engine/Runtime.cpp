@@ -156,7 +156,6 @@ void Runtime::ApplyDestroys() {
 float Time::deltaTime() { return Runtime::current().deltaTime(); }
 float Time::unscaledDeltaTime() { return Runtime::current().unscaledDeltaTime(); }
 double Time::time() { return Runtime::current().clock().scaledTime; }
-double Time::unscaledTime() { return Runtime::current().clock().unscaledTime; }
 std::int64_t Time::frameCount() { return Runtime::current().clock().frame; }
 float Time::timeScale() { return Runtime::current().timeScale(); }
 void Time::SetTimeScale(float scale) { Runtime::current().SetTimeScale(scale); }

@@ -111,11 +111,6 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) const {
                        [id](auto& s) { return s->id == id && !s->stopped && !s->finished; });
 }
 
-std::size_t RoutineScheduler::runningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(states_.begin(), states_.end(), [](auto& s) { return !s->stopped && !s->finished; }));
-}
-
 void RoutineScheduler::ResumeFixedTick(std::int64_t tick) {
     const std::size_t n = states_.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -120,7 +120,6 @@ public:
     void Stop(const RoutineHandle& handle);
     void StopAll(const Component& owner);
     bool IsRunning(std::uint64_t id) const;
-    std::size_t runningCount() const;
 
     // Frame phases, called by the runtime.
     void ResumeFixedTick(std::int64_t tick);

@@ -12,7 +12,6 @@ public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static double time();          // scaled seconds since the runtime began
-    static double unscaledTime();
     static std::int64_t frameCount();
     static float timeScale();
     static void SetTimeScale(float scale);  // never below 0

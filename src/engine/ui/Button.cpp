@@ -14,22 +14,7 @@ void Button::SetInteractable(bool interactable) {
 
 bool Button::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
 
-Graphic* Button::targetGraphic() const {
-    if (explicitTarget_) return target_.get();
-    return GetComponent<Graphic>();
-}
-
-void Button::SetTargetGraphic(Graphic* graphic) {
-    if (Graphic* old = targetGraphic()) old->SetTint(Color::White());
-    target_ = graphic;
-    explicitTarget_ = true;
-    RefreshTint();
-}
-
-void Button::SetTints(const Tints& tints) {
-    tints_ = tints;
-    RefreshTint();
-}
+Graphic* Button::targetGraphic() const { return GetComponent<Graphic>(); }
 
 void Button::OnEnable() { RefreshTint(); }
 

@@ -26,8 +26,8 @@ public:
     // Its own flag and the CanvasGroups above it.
     bool IsInteractable() const;
 
+    // The graphic on its own object, which it tints.
     Graphic* targetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic);
 
     struct Tints {
         Color normal = Color::White();
@@ -35,7 +35,6 @@ public:
         Color disabled = Color::Rgb255(200, 200, 200, 128);
     };
     const Tints& tints() const { return tints_; }
-    void SetTints(const Tints& tints);
 
     // Shows the state again; CanvasGroups above it call this when they change.
     void RefreshTint();
@@ -50,8 +49,6 @@ public:
     void OnPointerExit(const PointerEventData& e) override;
 
 private:
-    Ref<Graphic> target_;
-    bool explicitTarget_ = false;
     Tints tints_;
     bool interactable_ = true;
     bool held_ = false;     // pressed down on this button

@@ -86,7 +86,6 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
 
 void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { velocity_ = {}; }
 

@@ -38,7 +38,6 @@ public:
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
-    void SetHorizontalNormalizedPosition(float x);
 
     void OnInitializePotentialDrag(const PointerEventData& e) override;
     void OnBeginDrag(const PointerEventData& e) override;
