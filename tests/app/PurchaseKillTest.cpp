@@ -23,13 +23,18 @@ bool RunUntilFileThenKill(const std::vector<std::string>& args, const std::files
         execv(VPOKER_BINARY, argv.data());
         _exit(127);
     }
+    // Waits while the child lives: a sanitizer build on a busy machine may take minutes to get there.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     bool seen = false;
-    for (int i = 0; i < 600 && !seen; ++i) {
-        seen = std::filesystem::exists(file);
-        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(child, SIGKILL);
     int status = 0;
+    bool exited = false;
+    while (!seen && !exited && std::chrono::steady_clock::now() < giveUp) {
+        seen = std::filesystem::exists(file);
+        exited = !seen && waitpid(child, &status, WNOHANG) == child;
+        if (!seen && !exited) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (exited) return false;
+    kill(child, SIGKILL);
     waitpid(child, &status, 0);
     return seen && WIFSIGNALED(status);
 }
