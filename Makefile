@@ -6,6 +6,8 @@ ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 20
 UNIT_TEST_PROGRAMS := engine_tests platform_tests game_tests app_tests
+# Only the fuzz targets need clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: deps configure build run test test-plain test-sanitized bench fuzz soak killtest clean
 
@@ -45,6 +47,7 @@ killtest: build
 
 # The libFuzzer targets, built with clang, each run for FUZZ_SECONDS.
 fuzz: deps
+	@./tools/ensure-packages.sh $(FUZZ_PACKAGES)
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVPOKER_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script_line fuzz_command_line fuzz_rules_command fuzz_stored_values
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
