@@ -89,7 +89,8 @@ public:
     void ResetMachine(LevelScene level, PlayMode mode);
     // Shows the table only once the logos have faded in.
     void ShowMachineResetAnim();
-    // objGameMask is shown from the start of a deal or draw sequence to its end.
+    // objGameMask is shown from the start of a deal or draw sequence to its
+    // end; a tap on it hurries the cards, and on DEAL/DRAW also presses it.
     void ShowGameMask(bool isTrue);
     void StartDeal();
     void StartDraw();
@@ -120,6 +121,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The mask goes down and the machine hears that its sequence ended.
+    void SequenceOver();
     void CollectMachines();
     void ReportState();
     void FadeLogo(eng::Image& logo, bool hideAtEnd);

@@ -45,7 +45,10 @@ public:
     // Shows the card; with isNeedRoll it flips face up, the new face hidden
     // under the back until the half-turn.
     void ResetCard(CardPtr cData, bool isNeedRoll);
+    // The flip takes its time at the deal speed; none when instant.
     void OpenCardAnim();
+    // A flip under way ends at once, face up.
+    void FinishTurning();
     // Draws the rank, suits and court picture again in the deck's current inks.
     void ShowInks();
     // Not held, marker hidden: a game opens.

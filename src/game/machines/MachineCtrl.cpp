@@ -163,9 +163,14 @@ void MachineCtrl::StartDeal() { ShowGameMask(true); }
 
 void MachineCtrl::StartDraw() { ShowGameMask(true); }
 
-void MachineCtrl::DealOver() { ShowGameMask(false); }
+void MachineCtrl::DealOver() { SequenceOver(); }
 
-void MachineCtrl::DrawOver() { ShowGameMask(false); }
+void MachineCtrl::DrawOver() { SequenceOver(); }
+
+void MachineCtrl::SequenceOver() {
+    ShowGameMask(false);
+    if (curMachine) curMachine->SequenceOver();
+}
 
 void MachineCtrl::CheckBigWin(const Win& win, std::int64_t referCoins) {
     if (win.winCoins < referCoins * kBigWinFactor) return;

@@ -17,6 +17,7 @@
 #include "game/cards/MyExtension.h"
 #include "game/cards/PayTable.h"
 #include "game/machines/ExtraCardsGroup.h"
+#include "game/machines/DealSpeed.h"
 #include "game/machines/MachineParts.h"
 #include "game/machines/MultiPlayResultPanel.h"
 #include "game/progress/GameData.h"
@@ -215,7 +216,7 @@ eng::Routine MachineMultiPlay::DrawAnim() {
     TurnDownCardsToDraw();
     co_await DrawMainHand();
     co_await DrawExtraHands();
-    co_await eng::NextFrame{};
+    co_await DealSpeed::Pause(0);
     DrawOver();
     Ctrl().DrawOver();
 }
@@ -262,7 +263,7 @@ eng::Routine MachineMultiPlay::DrawExtraHand(std::size_t j) {
     for (std::size_t p = 0; p < hand.size(); ++p) {
         if (!hand[p] || IsHeldPosition(p)) continue;
         hand[p]->ResetCard(fill[p], true);
-        co_await eng::NextFrame{};
+        co_await DealSpeed::Pause(kExtraCardSeconds);
     }
     CheckCardsWin(parts::CardsOf(hand), true);
 }

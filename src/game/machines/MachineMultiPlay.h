@@ -29,6 +29,7 @@ class MachineMultiPlay : public TableMachine {
 public:
     static constexpr int kHandsAtOpen = 25;
     static constexpr float kDrawCardSeconds = 0.15f;
+    static constexpr float kExtraCardSeconds = 1.0f / 60;  // a frame per card of the extra hands
     // One in this many wild cards that come up is set aside.
     static constexpr int kWildRedrawOdds = 3;
     static constexpr const char* kWildRedrawLog = "败者食尘！";

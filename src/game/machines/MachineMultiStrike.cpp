@@ -13,6 +13,7 @@
 #include "game/cards/MyExtension.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
+#include "game/machines/DealSpeed.h"
 #include "game/machines/MachineParts.h"
 #include "game/machines/StrikeCardsGroup.h"
 #include "game/presentation/AnimTool.h"
@@ -142,7 +143,7 @@ eng::Routine MachineMultiStrike::DealAnim() {
         if (FreePassMayTurnUp() && eng::Random::Range(0.0f, 100.0f) < kFreePassPercent)
             co_await FindFreePass(*card);
         else
-            co_await eng::WaitSeconds{kDealCardSeconds};
+            co_await DealSpeed::Pause(kDealCardSeconds);
     }
     if (Ctrl().isSetResult) SetResultManual();
     DealOver();
@@ -153,7 +154,7 @@ bool MachineMultiStrike::FreePassMayTurnUp() const { return curStrikeIndex != kL
 
 eng::Routine MachineMultiStrike::FindFreePass(MyCard& card) {
     eng::Ref<MyCard> onCard(card);
-    co_await eng::WaitSeconds{kFreePassFoundSeconds};
+    co_await DealSpeed::Pause(kFreePassFoundSeconds);
     isNextFree = true;
     if (objNextFreeAnim && onCard) {
         objNextFreeAnim->SetParent(&onCard->gameObject());
@@ -162,7 +163,7 @@ eng::Routine MachineMultiStrike::FindFreePass(MyCard& card) {
         objNextFreeAnim->SetActive(true);
     }
     SoundManager::PlayIfRunning(sound::names::kNextFree);
-    co_await eng::WaitSeconds{kFreePassShownSeconds};
+    co_await DealSpeed::Pause(kFreePassShownSeconds);
     parts::Show(objNextFreeAnim, false);
 }
 
@@ -180,7 +181,7 @@ eng::Routine MachineMultiStrike::DrawAnim() {
     StrikeCardsGroup* strike = LevelInPlay();
     if (!Win::CheckWin(CardsInPlay()).empty() && strike && strike->objWinAnim && AnimTool::instance)
         AnimTool::instance->LineMove(*strike->objWinAnim, {0, 0}, kWinSweepSeconds, 0);
-    co_await eng::NextFrame{};
+    co_await DealSpeed::Pause(0);
     if (Ctrl().isSetResult) SetResultManual();
     DrawOver();
     Ctrl().DrawOver();
@@ -247,7 +248,7 @@ void MachineMultiStrike::GoNextStrike() {
 
 eng::Routine MachineMultiStrike::DelayNextStrike() {
     Ctrl().dealState = DealState::Draw;
-    co_await eng::WaitSeconds{kNextLevelSeconds};
+    co_await DealSpeed::Pause(kNextLevelSeconds);
     CheckToDeal();
 }
 

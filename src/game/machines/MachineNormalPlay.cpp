@@ -11,6 +11,7 @@
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
 #include "game/machines/HoldHint.h"
+#include "game/machines/DealSpeed.h"
 #include "game/machines/MachineParts.h"
 #include "game/progress/GameData.h"
 #include "game/progress/PlayStats.h"
@@ -78,7 +79,7 @@ void MachineNormalPlay::CheckToDeal() {
 eng::Routine MachineNormalPlay::DealAnim() {
     ShowAllCards(false);
     co_await machine_parts::TurnUpInTurn(CardsInPlay(), [this] { return GetRandCardData(); }, kDealCardSeconds);
-    co_await eng::NextFrame{};
+    co_await DealSpeed::Pause(0);
     if (Ctrl().isSetResult) SetResultManual();
     DealOver();
     Ctrl().DealOver();
@@ -94,7 +95,7 @@ eng::Routine MachineNormalPlay::DrawAnim() {
     Ctrl().dealState = DealState::Draw;
     co_await machine_parts::TurnUpInTurn(machine_parts::TurnDownUnheld(CardsInPlay()), [this] { return GetRandCardData(); },
                                          kDrawCardSeconds);
-    co_await eng::NextFrame{};
+    co_await DealSpeed::Pause(0);
     if (Ctrl().isSetResult) SetResultManual();
     DrawOver();
     Ctrl().DrawOver();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/services/Random.h"
@@ -15,6 +16,7 @@
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/GameData.h"
+#include "game/machines/DealSpeed.h"
 
 namespace machine_parts {
 namespace {
@@ -31,7 +33,7 @@ void SetText(const eng::Ref<eng::Text>& text, std::string value) {
 }
 
 void CountTo(const eng::Ref<eng::Text>& text, std::int64_t value) {
-    if (text && AnimTool::instance) AnimTool::instance->ChangeValue(*text, value, kCountSteps);
+    if (text && AnimTool::instance) AnimTool::instance->ChangeValue(*text, value, static_cast<int>(std::lround(kCountSteps * DealSpeed::Factor())));
 }
 
 void SetClickable(const eng::Ref<eng::Button>& button, bool isTrue) {
@@ -111,7 +113,7 @@ std::vector<MyCard*> TurnDownUnheld(std::span<MyCard* const> hand) {
 eng::Routine TurnUpInTurn(std::vector<MyCard*> cards, std::function<CardPtr()> nextCard, float secondsApart) {
     for (MyCard* card : cards) {
         card->ResetCard(nextCard(), true);
-        co_await eng::WaitSeconds{secondsApart};
+        co_await DealSpeed::Pause(secondsApart);
     }
 }
 

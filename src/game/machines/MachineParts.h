@@ -26,7 +26,7 @@ inline constexpr int kCountSteps = 25;
 
 void Show(const eng::Ref<eng::SceneObject>& obj, bool isTrue);
 void SetText(const eng::Ref<eng::Text>& text, std::string value);
-// Counts the text's number to value in kCountSteps steps.
+// Counts the text's number to value in kCountSteps steps at normal deal speed.
 void CountTo(const eng::Ref<eng::Text>& text, std::int64_t value);
 void SetClickable(const eng::Ref<eng::Button>& button, bool isTrue);
 // The button's only action becomes the controller's handler.
@@ -58,7 +58,7 @@ std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand);
 CardPtr TakeCard(std::vector<CardPtr>& deck, const std::function<bool(const CardData&)>& drawAgain = {});
 // Turns the cards the player did not hold face down; returns them, to be replaced.
 std::vector<MyCard*> TurnDownUnheld(std::span<MyCard* const> hand);
-// Puts a new card face up on each in turn, secondsApart between them.
+// Puts a new card face up on each in turn, secondsApart between them at normal deal speed.
 eng::Routine TurnUpInTurn(std::vector<MyCard*> cards, std::function<CardPtr()> nextCard, float secondsApart);
 
 }  // namespace machine_parts

@@ -9,6 +9,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/FourColourDeck.h"
 #include "game/cards/MachineCtrl.h"
+#include "game/machines/DealSpeed.h"
 #include "game/machines/TableMachine.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -97,14 +98,23 @@ void MyCard::ShowWildBackground() {
 
 void MyCard::OpenCardAnim() {
     eng::SceneObject& card = gameObject();
-    // Completing the first half-turn starts the second, so finish until nothing runs.
-    while (eng::tween::CompleteTweensOf(card) > 0) {
-    }
-    TurnY(card, kFlipEdgeDegrees, kFlipToEdgeSeconds)->OnComplete(eng::WhileAlive(*this, [this] {
+    FinishTurning();
+    const float factor = DealSpeed::Factor();
+    if (factor <= 0) {
         ShowFace(true);
-        TurnY(gameObject(), 0, kFlipBackSeconds);
-    }));
+    } else {
+        TurnY(card, kFlipEdgeDegrees, kFlipToEdgeSeconds * factor)->OnComplete(eng::WhileAlive(*this, [this, factor] {
+            ShowFace(true);
+            TurnY(gameObject(), 0, kFlipBackSeconds * factor);
+        }));
+    }
     SoundManager::PlayIfRunning(sound::names::kGei, kFlipClipVolume);
+}
+
+void MyCard::FinishTurning() {
+    // Completing the first half-turn starts the second, so finish until nothing runs.
+    while (eng::tween::CompleteTweensOf(gameObject()) > 0) {
+    }
 }
 
 void MyCard::OnMachineInit() { IsHeld(false); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/cards/MyCard.h"
 #include "game/cards/MyExtension.h"
+#include "game/machines/DealSpeed.h"
 #include "game/machines/MachineMultiStrike.h"
 #include "game/machines/MachineParts.h"
 #include "game/presentation/AnimTool.h"
@@ -94,7 +95,7 @@ void StrikeCardsGroup::DrawWin(const std::string& winName, std::int64_t winCoins
 }
 
 eng::Routine StrikeCardsGroup::DrawWinAnim() {
-    co_await eng::WaitSeconds{kCoverDelaySeconds};
+    co_await DealSpeed::Pause(kCoverDelaySeconds);
     parts::Show(objStrikeMask, true);
     HideHeldMarkers();
 }

@@ -29,7 +29,11 @@ void TableKeys::Update() {
     const std::vector<MyCard*> cards = ctrl->curMachine->CardsInPlay();
     for (std::size_t i = 0; i < kCardKeys.size() && i < cards.size(); ++i)
         if (Input::GetKeyDown(kCardKeys[i]) && eng::KeyTap::Reaches(cards[i]->gameObject())) cards[i]->OnTouched();
-    if (eng::Button* deal = ctrl->curMachine->btnDeal.get(); dealKey && deal) eng::KeyTap::Click(*deal);
+    if (!dealKey) return;
+    // While cards move the mask stands for the table: the key presses DEAL/DRAW through it.
+    if (eng::Button* deal = ctrl->curMachine->btnDeal.get(); deal && !eng::KeyTap::Click(*deal) && ctrl->objGameMask &&
+                                                           eng::KeyTap::Reaches(*ctrl->objGameMask))
+        ctrl->OnBtnDeal();
 }
 
 void TableKeys::PollDeveloperKeys() {

@@ -1,12 +1,16 @@
 #include "game/machines/TableMachine.h"
 
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MachineCtrl.h"
+#include "game/cards/MyCard.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
+#include "game/machines/DealSpeed.h"
 #include "game/machines/MachineParts.h"
 #include "game/progress/GameData.h"
 #include "game/presentation/SoundManager.h"
@@ -22,6 +26,8 @@ void TableMachine::Start() { gameObject().SetLocalPosition({0, 0}); }
 
 void TableMachine::ResetMachine(LevelScene level) {
     StopAllCoroutines();
+    DealSpeed::Hurry(false);
+    pressPending_ = false;
     Ctrl().ShowGameMask(false);
     machine_parts::SetText(txtStateTip, "");
     machine_parts::SetText(txtWinCoins, "0");
@@ -32,6 +38,11 @@ void TableMachine::ResetMachine(LevelScene level) {
 }
 
 void TableMachine::Deal() {
+    if (IsMoving()) {
+        DealSpeed::Hurry(true);
+        pressPending_ = true;
+        return;
+    }
     ClearForPress();
     MachineCtrl& ctrl = Ctrl();
     if (ctrl.dealState == DealState::WaitDraw) {
@@ -42,6 +53,19 @@ void TableMachine::Deal() {
     } else if (ctrl.dealState == DealState::Idle) {
         CheckToDeal();
     }
+}
+
+bool TableMachine::IsMoving() const {
+    const DealState state = Ctrl().dealState;
+    return state == DealState::Deal || state == DealState::Draw;
+}
+
+void TableMachine::SequenceOver() {
+    // A strike ladder going on to its next level is still moving: the hurry and the press carry on.
+    if (IsMoving() || !DealSpeed::IsHurried()) return;
+    DealSpeed::Hurry(false);
+    for (MyCard* card : CardsInPlay()) card->FinishTurning();
+    if (std::exchange(pressPending_, false)) Deal();
 }
 
 void TableMachine::SetClickable(bool isTrue) {

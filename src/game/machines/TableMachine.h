@@ -46,8 +46,13 @@ public:
     // Whatever the game left was doing, the table opens playable: the running
     // sequences stop, the input mask goes down and the controls take taps.
     void ResetMachine(LevelScene level) final;
-    // Draws while the dealt hand waits for it, deals when idle, else nothing.
+    // Draws while the dealt hand waits for it, deals when idle. While cards
+    // move it hurries them and keeps the press for when the table waits for
+    // the player again.
     void Deal() final;
+    // A deal or draw sequence has ended; a kept press acts once the table
+    // waits for the player.
+    void SequenceOver();
     // Only a machine that copies held cards elsewhere has anything to do.
     void OnCardHeld(bool, int) override {}
 
@@ -81,4 +86,9 @@ protected:
     std::string ShowDealtWin();
     // Lights the win's row; its name, empty when the table has no such row.
     std::string LightWinRow(const Win& win);
+
+private:
+    bool IsMoving() const;
+
+    bool pressPending_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/presentation/UISettingPanel.h"
 
+#include <array>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -9,6 +10,7 @@
 #include "engine/services/SettingsAccess.h"
 #include "engine/services/SettingsReader.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/art/FourColourDeck.h"
 #include "game/cards/MyCard.h"
 #include "game/presentation/PanelPop.h"
@@ -22,6 +24,7 @@ constexpr const char* kNotifiKey = "isNotifiOn";
 constexpr int kOn = 1;
 constexpr int kOff = -1;
 constexpr int kDeckOff = 0;  // the deck switch is stored as 1 or 0
+constexpr std::array<const char*, 3> kSpeedNames{"NORMAL", "FAST", "INSTANT"};
 
 bool ReadSwitch(const char* key, int unset = kOn) {
     return eng::SettingsReader::OneOf(key, unset, {kOn, kOff}) == kOn;
@@ -49,6 +52,8 @@ void UISettingPanel::InitSetting() {
     ShowToggle(btnTrainer, isTrainerOn);
     isFourColorDeck = eng::SettingsReader::OneOf(FourColourDeck::kKey, kDeckOff, {kDeckOff, kOn}) == kOn;
     ShowFourColorDeck();
+    dealSpeed = DealSpeed::Stored();
+    ShowDealSpeed();
     SetMusic(isMusicOn);
     SetSound(isSoundOn);
 }
@@ -87,6 +92,24 @@ void UISettingPanel::ShowFourColorDeck() {
     ShowToggle(btnFourColorDeck, isFourColorDeck);
     FourColourDeck::Set(isFourColorDeck);
     for (MyCard* card : eng::Runtime::current().scenes().FindObjectsOfType<MyCard>(true)) card->ShowInks();
+}
+
+void UISettingPanel::SetDealSpeed(DealSpeed::Speed speed) {
+    dealSpeed = speed;
+    ShowDealSpeed();
+    eng::Settings::Store().SetInt(DealSpeed::kKey, speed);
+}
+
+void UISettingPanel::ShowDealSpeed() {
+    DealSpeed::Set(dealSpeed);
+    ShowToggle(btnDealSpeed, dealSpeed != DealSpeed::kNormal);
+    if (!btnDealSpeed) return;
+    if (auto* caption = btnDealSpeed->gameObject().GetComponentInChildren<eng::Text>(true))
+        caption->SetText(kSpeedNames[static_cast<std::size_t>(dealSpeed)]);
+}
+
+void UISettingPanel::OnBtnDealSpeed() {
+    SetDealSpeed(static_cast<DealSpeed::Speed>((dealSpeed + 1) % std::ssize(kSpeedNames)));
 }
 
 void UISettingPanel::OnBtnFourColorDeck() { SetFourColorDeck(!isFourColorDeck); }

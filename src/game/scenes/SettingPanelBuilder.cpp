@@ -37,6 +37,7 @@ const std::array kSwitches{
     SwitchRow{"txtTrainer", "TRAINER", "btnTrainer", &UISettingPanel::btnTrainer, &UISettingPanel::OnBtnTrainer},
     SwitchRow{"txtFourColorDeck", "4-COLOR DECK", "btnFourColorDeck", &UISettingPanel::btnFourColorDeck,
               &UISettingPanel::OnBtnFourColorDeck},
+    SwitchRow{"txtDealSpeed", "DEAL SPEED", "btnDealSpeed", &UISettingPanel::btnDealSpeed, &UISettingPanel::OnBtnDealSpeed},
 };
 
 constexpr float kPanelWidth = 560;
@@ -91,6 +92,9 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
     panel.sprToggleOff = eng::SpriteLibrary::Get().Find(art::names::kToggleOff);
     panel_parts::NewTitle(body, "txtSettingTitle", "SETTINGS", kTitleHeight);
     BuildSwitches(body, panel);
+    // The three-way switch names its speed across it.
+    eng::ui::NewText(panel.btnDealSpeed->gameObject(), "txtDealSpeedValue", "NORMAL", {.size = kSwitchSize},
+                     theme::Bold(theme::type::kLabel));
     eng::Button& rate = BuildPanelButton(body, "btnRate", -kPanelButtonX, theme::kGoldButton, "RATE US");
     rate.onClick.Add(panel, [owner = &panel] {
         owner->ClosePanel();

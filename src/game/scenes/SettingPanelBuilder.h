@@ -12,6 +12,7 @@ class SceneObject;
 //   txtNotifi, btnNotifi            the notification switch, shown as stored
 //   txtTrainer, btnTrainer          the trainer switch (OnBtnTrainer)
 //   txtFourColorDeck, btnFourColorDeck  the four-colour deck (OnBtnFourColorDeck)
+//   txtDealSpeed, btnDealSpeed      the deal speed (OnBtnDealSpeed), its caption txtDealSpeedValue
 //   btnRate                         opens the rate dialog
 //   btnClose                        closes the panel
 // The switches show the toggle pictures of the sprite library. The panel

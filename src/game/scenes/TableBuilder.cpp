@@ -9,6 +9,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/cards/MachineCtrl.h"
+#include "game/machines/GameMaskTap.h"
 #include "game/machines/TableKeys.h"
 #include "game/scenes/MultiPlayBuilder.h"
 #include "game/scenes/MultiStrikeBuilder.h"
@@ -66,6 +67,7 @@ MachineCtrl& BuildTable(eng::SceneObject& parent) {
     for (MachineBuilder build : kMachineBuilders) build(root);
     // Last, so it lies over every machine while cards move.
     ctrl.objGameMask = eng::ui::NewMask(root, "objGameMask", eng::Color::Clear()).gameObject();
+    ctrl.objGameMask->AddComponent<GameMaskTap>();
     // Beside the controller, not in it: they show while it is scaled to nothing.
     ctrl.imgLogo2 = NewLogo(parent, "imgLogo2", names::kTableLogoShine, kLogoShine);
     ctrl.imgLogo = NewLogo(parent, "imgLogo", names::kTableLogo, kLogo);

@@ -239,15 +239,14 @@ TEST_F(NormalPlayRound, APressedPointerSlidingOverCardsHoldsThemAndHoverDoesNoth
     EXPECT_EQ(Held(), "0 0 1 1 0");
 }
 
-TEST_F(NormalPlayRound, KeysTouchCardsAndPressDealDrawOnlyWhenItIsOpen) {
+TEST_F(NormalPlayRound, KeysTouchCardsAndPressDealDraw) {
     const auto key = [this](eng::Key k) {
         eng::Input::PressKey(k);
         Frames(1);
     };
     key(eng::Key::Return);
     EXPECT_EQ(ctrl->dealState, DealState::Deal);
-    key(eng::Key::Space);  // DEAL/DRAW is closed while dealing
-    key(eng::Key::Num2);   // and holds wait for the deal to end
+    key(eng::Key::Num2);  // holds wait for the deal to end
     RunSeconds(0.6);
     EXPECT_EQ(ctrl->dealState, DealState::WaitDraw);
     EXPECT_EQ(Held(), "0 0 0 0 0");
