@@ -102,7 +102,6 @@ void UISettingPanel::SetDealSpeed(DealSpeed::Speed speed) {
 
 void UISettingPanel::ShowDealSpeed() {
     DealSpeed::Set(dealSpeed);
-    ShowToggle(btnDealSpeed, dealSpeed != DealSpeed::kNormal);
     if (!btnDealSpeed) return;
     if (auto* caption = btnDealSpeed->gameObject().GetComponentInChildren<eng::Text>(true))
         caption->SetText(kSpeedNames[static_cast<std::size_t>(dealSpeed)]);

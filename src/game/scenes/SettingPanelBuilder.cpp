@@ -26,6 +26,7 @@ struct SwitchRow {
     const char* button;
     eng::Ref<eng::Button> UISettingPanel::*field;
     void (UISettingPanel::*onClick)();  // null: shown as stored, not changed here
+    const char* caption = nullptr;      // a switch of more than two ways names its state instead of a toggle
 };
 
 // Top to bottom; a new switch is one more row.
@@ -37,7 +38,8 @@ const std::array kSwitches{
     SwitchRow{"txtTrainer", "TRAINER", "btnTrainer", &UISettingPanel::btnTrainer, &UISettingPanel::OnBtnTrainer},
     SwitchRow{"txtFourColorDeck", "4-COLOR DECK", "btnFourColorDeck", &UISettingPanel::btnFourColorDeck,
               &UISettingPanel::OnBtnFourColorDeck},
-    SwitchRow{"txtDealSpeed", "DEAL SPEED", "btnDealSpeed", &UISettingPanel::btnDealSpeed, &UISettingPanel::OnBtnDealSpeed},
+    SwitchRow{"txtDealSpeed", "DEAL SPEED", "btnDealSpeed", &UISettingPanel::btnDealSpeed, &UISettingPanel::OnBtnDealSpeed,
+              "NORMAL"},
 };
 
 constexpr float kPanelWidth = 560;
@@ -60,8 +62,11 @@ eng::Button& BuildSwitch(eng::SceneObject& body, const SwitchRow& row, int index
     const float y = RowY(index);
     eng::ui::NewText(body, row.label, row.text, {.at = {-90, y}, .size = {kLabelWidth, kSwitchSize.y}},
                      {.size = theme::type::kBody, .alignment = eng::TextAnchor::MiddleLeft, .style = eng::FontStyle::Bold, .bestFit = true});
-    return eng::ui::NewButton(body, row.button, {.at = {160, y}, .size = kSwitchSize},
-                              SpriteOrColour(art::names::kToggleOn, palette::kFeltLight));
+    const eng::ui::Place place{.at = {160, y}, .size = kSwitchSize};
+    if (!row.caption) return eng::ui::NewButton(body, row.button, place, SpriteOrColour(art::names::kToggleOn, palette::kFeltLight));
+    const theme::ButtonStyle& style = theme::kBlueButton;
+    return eng::ui::NewButton(body, row.button, place, SpriteOrColour(style.sprite, style.fallback), row.caption,
+                              theme::Bold(theme::type::kLabel, style.caption));
 }
 
 void BuildSwitches(eng::SceneObject& body, UISettingPanel& panel) {
@@ -92,9 +97,6 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
     panel.sprToggleOff = eng::SpriteLibrary::Get().Find(art::names::kToggleOff);
     panel_parts::NewTitle(body, "txtSettingTitle", "SETTINGS", kTitleHeight);
     BuildSwitches(body, panel);
-    // The three-way switch names its speed across it.
-    eng::ui::NewText(panel.btnDealSpeed->gameObject(), "txtDealSpeedValue", "NORMAL", {.size = kSwitchSize},
-                     theme::Bold(theme::type::kLabel));
     eng::Button& rate = BuildPanelButton(body, "btnRate", -kPanelButtonX, theme::kGoldButton, "RATE US");
     rate.onClick.Add(panel, [owner = &panel] {
         owner->ClosePanel();

@@ -12,9 +12,9 @@ class SceneObject;
 //   txtNotifi, btnNotifi            the notification switch, shown as stored
 //   txtTrainer, btnTrainer          the trainer switch (OnBtnTrainer)
 //   txtFourColorDeck, btnFourColorDeck  the four-colour deck (OnBtnFourColorDeck)
-//   txtDealSpeed, btnDealSpeed      the deal speed (OnBtnDealSpeed), its caption txtDealSpeedValue
+//   txtDealSpeed, btnDealSpeed      the deal speed (OnBtnDealSpeed), captioned with the speed
 //   btnRate                         opens the rate dialog
 //   btnClose                        closes the panel
-// The switches show the toggle pictures of the sprite library. The panel
+// The two-way switches show the toggle pictures of the sprite library. The panel
 // applies the stored switches and hides itself at set-up.
 UISettingPanel& BuildSettingPanel(eng::SceneObject& parent);
