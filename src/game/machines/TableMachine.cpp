@@ -65,7 +65,9 @@ void TableMachine::SequenceOver() {
     if (IsMoving() || !DealSpeed::IsHurried()) return;
     DealSpeed::Hurry(false);
     for (MyCard* card : CardsInPlay()) card->FinishTurning();
-    if (std::exchange(pressPending_, false)) Deal();
+    // A press kept from a draw deals the next round; one kept from a deal only completes it,
+    // so the holds stay the player's choice.
+    if (std::exchange(pressPending_, false) && Ctrl().dealState == DealState::Idle) Deal();
 }
 
 void TableMachine::SetClickable(bool isTrue) {

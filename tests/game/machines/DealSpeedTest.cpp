@@ -104,7 +104,7 @@ protected:
     }
 };
 
-TEST_F(PressWhileCardsMove, DealOrDrawPressedMidDealCompletesTheDealAndDraws) {
+TEST_F(PressWhileCardsMove, DealOrDrawPressedMidDealCompletesTheDealAndWaitsForTheHolds) {
     const auto tap = [this] { TapOn("MachineNormalPlay/btnDeal"); };
     const auto key = [this] {
         eng::Input::PressKey(eng::Key::Space);
@@ -116,9 +116,11 @@ TEST_F(PressWhileCardsMove, DealOrDrawPressedMidDealCompletesTheDealAndDraws) {
         ASSERT_EQ(ctrl->dealState, DealState::Deal);
         press();
         Frames(1);
-        EXPECT_EQ(ctrl->dealState, DealState::Draw) << "the press drew once the deal was complete";
-        EXPECT_GE(FramesUntilIdle(), 5 * 9) << "the draw itself goes at the chosen speed";
         EXPECT_TRUE(AllFaceUp());
+        Frames(60);
+        EXPECT_EQ(ctrl->dealState, DealState::WaitDraw) << "a press while dealing never draws past the holds";
+        ctrl->OnBtnDeal();
+        FramesUntilIdle();
     }
 }
 
