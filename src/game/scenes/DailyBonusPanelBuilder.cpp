@@ -70,8 +70,8 @@ void BuildCollect(UIDailyBonusPanel& panel, eng::SceneObject& body) {
                                          theme::Bold(theme::type::kDisplay, palette::kWhite));
     amount.SetOutline(palette::kGoldDark, 3);
     panel.txtDailyBonus = amount;
-    // Under the button, so it reads only once today's bonus is collected.
-    eng::ui::NewText(body, "txtComeBack", "COME BACK TOMORROW FOR MORE!", {.at = {0, -328}, .size = {520, 44}},
+    // Under the button and no wider, so it reads only once today's bonus is collected.
+    eng::ui::NewText(body, "txtComeBack", "COME BACK TOMORROW FOR MORE!", {.at = {0, -328}, .size = {300, 44}},
                      theme::Bold(theme::type::kLabel, palette::kGold));
     const eng::Ref<UIDailyBonusPanel> owner(panel);
     panel.btnCollect = bonus_parts::NewGlossyButton(body, "btnCollect", {.at = {0, -328}, .size = {320, 100}},
