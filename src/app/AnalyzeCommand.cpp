@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "app/HandText.h"
+#include "game/cards/HandText.h"
 #include "app/RulesArguments.h"
 #include "app/RulesTable.h"
 #include "game/cards/BetLadder.h"

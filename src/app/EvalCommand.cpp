@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/HandText.h"
+#include "game/cards/HandText.h"
 #include "app/RulesArguments.h"
 #include "app/RulesTable.h"
 #include "game/cards/CardData.h"

@@ -17,4 +17,6 @@ protected:
     void ResetTable(LevelScene level) override;
     void CheckToDeal() override {}
     eng::Routine DrawAnim() override { co_return; }
+    void FixDraw(RoundRecord&) override {}
+    void ShowResumedRound() override {}
 };

@@ -6,7 +6,8 @@
 #include "engine/services/Settings.h"
 
 // A memory store that notes each write and transaction call ("begin",
-// "set playerExp", "commit", "rollback") and can be told to fail its commit.
+// "set playerExp", "delete roundInPlay", "commit", "rollback") and can be told
+// to fail its commit.
 class RecordingSettingsStore final : public eng::ISettingsStore {
 public:
     eng::SettingValue Get(const std::string& key) const override { return values.Get(key); }
@@ -18,7 +19,10 @@ public:
         calls.push_back("set " + key);
         values.SetString(key, value);
     }
-    void DeleteKey(const std::string& key) override { values.DeleteKey(key); }
+    void DeleteKey(const std::string& key) override {
+        calls.push_back("delete " + key);
+        values.DeleteKey(key);
+    }
     void DeleteAll() override { values.DeleteAll(); }
     void Begin() override {
         calls.push_back("begin");

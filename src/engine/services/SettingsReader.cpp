@@ -77,4 +77,17 @@ std::int64_t SettingsReader::DecimalText(const std::string& key, std::int64_t fa
     return fallback;
 }
 
+std::optional<std::string> SettingsReader::Text(const std::string& key, const std::string& used) {
+    SettingValue value = Settings::Store().Get(key);
+    if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
+    if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
+    Report(key, value, "is not a text", used);
+    return std::nullopt;
+}
+
+void SettingsReader::Refuse(const std::string& key, const std::string& text, const std::string& problem,
+                            const std::string& used) {
+    Report(key, text, problem, used);
+}
+
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -18,6 +19,11 @@ public:
     static std::int32_t OneOf(const std::string& key, std::int32_t fallback, std::initializer_list<std::int32_t> allowed);
     // A 64-bit number kept as decimal digits (beyond what an int holds).
     static std::int64_t DecimalText(const std::string& key, std::int64_t fallback, std::int64_t min, std::int64_t max);
+    // A text; none when the key is missing or holds another kind. `used` names what the
+    // caller goes on with instead, for the log line.
+    static std::optional<std::string> Text(const std::string& key, const std::string& used);
+    // The caller found the text unusable: one error line saying why and what it uses instead.
+    static void Refuse(const std::string& key, const std::string& text, const std::string& problem, const std::string& used);
 };
 
 }  // namespace eng

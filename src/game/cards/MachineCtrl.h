@@ -87,6 +87,9 @@ public:
     // Opens a game in a mode: multiplier 1, Idle, the mode's machine shown
     // and reset, the rule chain built for its pay table.
     void ResetMachine(LevelScene level, PlayMode mode);
+    // Opens the table of a round the program ended in the middle of, with that
+    // round waiting as it was; false when no round waits.
+    bool ResumeStoredRound();
     // Shows the table only once the logos have faded in.
     void ShowMachineResetAnim();
     // objGameMask is shown from the start of a deal or draw sequence to its

@@ -84,6 +84,12 @@ void UILobby::Start() {
     if (imgExpFill) imgExpFill->SetFillAmount(0);
     UpdateExp();
     DecideChristmas();
+    StartCoroutine(ResumeRoundOnceStarted());
+}
+
+eng::Routine UILobby::ResumeRoundOnceStarted() {
+    co_await eng::NextFrame{};
+    if (MachineCtrl::instance && MachineCtrl::instance->ResumeStoredRound()) ShowPanel(false);
 }
 
 void UILobby::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -86,4 +87,6 @@ private:
     void LeaveTable();
     void DecideChristmas();
     void Uncover(float duration, float delay);
+    // Once the whole lobby has started, a round left in the middle reopens its table.
+    eng::Routine ResumeRoundOnceStarted();
 };

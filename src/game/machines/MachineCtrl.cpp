@@ -17,6 +17,7 @@
 #include "game/lobby/TipPanel.h"
 #include "game/lobby/UILobby.h"
 #include "game/machines/MachineParts.h"
+#include "game/machines/StoredRound.h"
 #include "game/machines/TableMachine.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -129,6 +130,19 @@ void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
         lobby->ShowTimeCollect(false);
     }
     if (SoundManager::instance) SoundManager::instance->PlayBg(MusicOf(mode));
+}
+
+bool MachineCtrl::ResumeStoredRound() {
+    const std::optional<RoundRecord> round = stored_round::Load();
+    if (!round) return false;
+    // The pay table is built for the chosen bet, so the round's bet is chosen first.
+    if (chooseBetPanel) chooseBetPanel->ChooseRungOf(round->bet);
+    ResetMachine(round->game, round->mode);
+    if (!curMachine) return false;
+    curBetId = round->betId;
+    curMachine->UpdateUI();
+    curMachine->ResumeRound(*round);
+    return true;
 }
 
 void MachineCtrl::ShowMachineResetAnim() {

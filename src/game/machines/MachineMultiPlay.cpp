@@ -180,16 +180,18 @@ void MachineMultiPlay::CheckToDeal() {
     GameData* data = DataCovering(cost);
     if (!data) return;
     parts::CountTo(txtWinCoins, 0);
+    for (MyCard* card : CardsInPlay()) card->IsHeld(false);
+    RoundRecord round = NewRound();
+    round.hands = hands;
+    round.dealt = DealHand([this] { return GetRandCardData(true); });
+    ChargeRound(*data, cost, hands, std::move(round));
     StartDealing(DealAnim());
     SetClickable(false);
-    for (MyCard* card : CardsInPlay()) card->IsHeld(false);
-    parts::ChargeDeal(*data, cost, hands);
 }
 
 eng::Routine MachineMultiPlay::DealAnim() {
     ShowAllCards(false);
-    co_await parts::TurnUpInTurn(CardsInPlay(), [this] { return GetRandCardData(true); }, kDealCardSeconds);
-    if (Ctrl().isSetResult) SetResultManual();
+    co_await TurnUpDealt(CardsInPlay(), kDealCardSeconds);
     DealOver();
     Ctrl().DealOver();
 }
@@ -199,7 +201,24 @@ void MachineMultiPlay::DealOver() {
     Ctrl().dealState = DealState::WaitDraw;
 }
 
+void MachineMultiPlay::ShowResumedRound() {
+    OnBtnHands(round()->hands);
+    const std::vector<MyCard*> hand = CardsInPlay();
+    for (std::size_t p = 0; p < hand.size(); ++p) {
+        hand[p]->ResetCard((*round()->dealt)[p], false);
+        hand[p]->ShowFace(true);
+        hand[p]->IsHeld(round()->held[p]);
+        CopyHold(round()->held[p], static_cast<int>(p));
+    }
+    DealOver();
+}
+
 void MachineMultiPlay::OnCardHeld(bool isHeld, int cardPosIndex) {
+    CopyHold(isHeld, cardPosIndex);
+    TableMachine::OnCardHeld(isHeld, cardPosIndex);
+}
+
+void MachineMultiPlay::CopyHold(bool isHeld, int cardPosIndex) {
     if (cardPosIndex < 0 || cardPosIndex >= kHandSize) return;
     const auto p = static_cast<std::size_t>(cardPosIndex);
     for (Hand& hand : listExtraCards) {
@@ -211,11 +230,19 @@ void MachineMultiPlay::OnCardHeld(bool isHeld, int cardPosIndex) {
     }
 }
 
+// The extra hands' fills come after the main hand's draw, in the order they are shown.
+void MachineMultiPlay::FixDraw(RoundRecord& round) {
+    round.drawn = DrawHand(round, [this] { return GetRandCardData(true); });
+    round.extraDrawn.assign(static_cast<std::size_t>(std::max(hands - 1, 0)), RoundRecord::Hand{});
+    for (std::size_t j : ExtraDrawOrder())
+        if (j < round.extraDrawn.size()) round.extraDrawn[j] = FillExtraHand(*round.drawn, round.held);
+}
+
 eng::Routine MachineMultiPlay::DrawAnim() {
     Ctrl().dealState = DealState::Draw;
     TurnDownCardsToDraw();
     co_await DrawMainHand();
-    co_await DrawExtraHands();
+    for (std::size_t j : ExtraDrawOrder()) co_await DrawExtraHand(j);
     co_await DealSpeed::Pause(0);
     DrawOver();
     Ctrl().DrawOver();
@@ -232,24 +259,23 @@ void MachineMultiPlay::TurnDownCardsToDraw() {
 
 eng::Routine MachineMultiPlay::DrawMainHand() {
     const std::vector<MyCard*> mainHand = CardsInPlay();
-    std::vector<MyCard*> unheld;
-    std::copy_if(mainHand.begin(), mainHand.end(), std::back_inserter(unheld), [](MyCard* card) { return !card->IsHeld(); });
-    co_await parts::TurnUpInTurn(unheld, [this] { return GetRandCardData(true); }, kDrawCardSeconds);
-    if (Ctrl().isSetResult) SetResultManual();
+    co_await TurnUpDrawn(mainHand, kDrawCardSeconds);
     if (const Win mainWin = CheckCardsWin(mainHand, false); mainWin.winType != WinType::NONE)
         parts::SetText(txtStateTip, MachineCtrl::GetPayStr(mainWin.winType));
 }
 
 // Bottom row first, each row left to right, up to the first hand not in play.
-eng::Routine MachineMultiPlay::DrawExtraHands() {
+std::vector<std::size_t> MachineMultiPlay::ExtraDrawOrder() const {
     const std::size_t columns = static_cast<std::size_t>(std::max(extraCardCol, 1));
     const std::size_t rows = (static_cast<std::size_t>(std::max(hands, 0)) + columns - 1) / columns;
+    std::vector<std::size_t> order;
     for (std::size_t r = rows; r-- > 0;) {
         for (std::size_t j = r * columns; j < (r + 1) * columns; ++j) {
             if (j >= listExtraCards.size() || !IsExtraHandShown(j)) break;
-            co_await DrawExtraHand(j);
+            order.push_back(j);
         }
     }
+    return order;
 }
 
 bool MachineMultiPlay::IsExtraHandShown(std::size_t j) const {
@@ -258,7 +284,9 @@ bool MachineMultiPlay::IsExtraHandShown(std::size_t j) const {
 }
 
 eng::Routine MachineMultiPlay::DrawExtraHand(std::size_t j) {
-    const std::array<CardPtr, kHandSize> fill = FillExtraHand();
+    const RoundRecord* fixed = round();
+    if (!fixed || j >= fixed->extraDrawn.size()) co_return;
+    const RoundRecord::Hand fill = fixed->extraDrawn[j];
     const Hand& hand = listExtraCards[j];
     for (std::size_t p = 0; p < hand.size(); ++p) {
         if (!hand[p] || IsHeldPosition(p)) continue;
@@ -268,18 +296,19 @@ eng::Routine MachineMultiPlay::DrawExtraHand(std::size_t j) {
     CheckCardsWin(parts::CardsOf(hand), true);
 }
 
-std::array<CardPtr, MachineMultiPlay::kHandSize> MachineMultiPlay::FillExtraHand() {
+std::array<CardPtr, MachineMultiPlay::kHandSize> MachineMultiPlay::FillExtraHand(const RoundRecord::Hand& mainHand,
+                                                                                  const std::array<bool, kHandSize>& held) {
     std::array<CardPtr, kHandSize> hand{};
     for (std::size_t p = 0; p < hand.size(); ++p)
-        if (IsHeldPosition(p)) hand[p] = cards[p]->cardData;
-    FillFree(hand);
-    if (!Win::CheckWinUseCardData(hand).empty() && eng::Random::Range(0, 2) == 1) FillFree(hand);
+        if (held[p]) hand[p] = mainHand[p];
+    FillFree(hand, held);
+    if (!Win::CheckWinUseCardData(hand).empty() && eng::Random::Range(0, 2) == 1) FillFree(hand, held);
     return hand;
 }
 
-void MachineMultiPlay::FillFree(std::array<CardPtr, kHandSize>& hand) {
+void MachineMultiPlay::FillFree(std::array<CardPtr, kHandSize>& hand, const std::array<bool, kHandSize>& held) {
     for (std::size_t p = 0; p < hand.size(); ++p)
-        if (!IsHeldPosition(p)) hand[p] = nullptr;
+        if (!held[p]) hand[p] = nullptr;
     for (std::size_t p = 0; p < hand.size(); ++p)
         if (!hand[p]) hand[p] = GetNewExtraCard(hand);
 }
@@ -340,20 +369,17 @@ void MachineMultiPlay::DrawOver() {
     SetClickable(true);
     UpdateUI();
     parts::SetDealButton(btnDeal, "DEAL");
-    GameData* data = GameData::instance.get();
-    if (listTotalWin.empty() || !data) {
+    Win total;
+    for (const Win& win : listTotalWin) total.winCoins += win.winCoins;
+    EndRoundPaying(total.winCoins);
+    if (listTotalWin.empty() || !GameData::instance) {
         parts::SetText(txtStateTip, kGameOver);
         return;
     }
-    Win total;
-    for (const Win& win : listTotalWin) total.winCoins += win.winCoins;
-    parts::PayWinnings(*data, total.winCoins);
     parts::CountTo(txtWinCoins, total.winCoins);
     ctrl.CheckBigWin(total, DealCost());
     SoundManager::PlayIfRunning(sound::names::kMultiPlayWin);
 }
-
-void MachineMultiPlay::SetResultManual() { parts::ForceHand(Ctrl(), CardsInPlay()); }
 
 std::vector<eng::Button*> MachineMultiPlay::Controls() const {
     return {btnChooseBet.get(), btnHands.get(), btnMaxBet.get(), btnDeal.get()};

@@ -48,7 +48,7 @@ public:
     eng::Ref<eng::Button> btnHands;
     eng::Ref<eng::Text> txtTotalBet;
     std::vector<Win> listTotalWin;
-    std::vector<int> listHands{5, 10, 15, 25};
+    std::vector<int> listHands{kMultiPlayHandCounts.begin(), kMultiPlayHandCounts.end()};
     std::int64_t totalBet = 0;
     int extraCardCol = 5;
 
@@ -79,7 +79,6 @@ public:
     // Pays the hand into the round's wins and shows it; returns its best win (NONE when it loses).
     Win CheckCardsWin(std::span<MyCard* const> checkCards, bool isShowWinFrame);
     void DrawOver();
-    void SetResultManual();
     void ShowAllCards(bool isTrue);
     void ShowExtraCard(MyCard& card, bool isTrue);
 
@@ -94,6 +93,8 @@ protected:
     std::vector<eng::Button*> Controls() const override;
     // The tally goes with the state tip.
     void ClearForPress() override;
+    void FixDraw(RoundRecord& round) override;
+    void ShowResumedRound() override;
 
 private:
     void FindParts();
@@ -102,14 +103,17 @@ private:
     void ShowHandsInPlay();
     void LayOutGrid();
     bool IsHeldPosition(std::size_t p) const;
+    // The held card copied into every extra hand, or taken back.
+    void CopyHold(bool isHeld, int cardPosIndex);
     void TurnDownCardsToDraw();
     eng::Routine DrawMainHand();
-    eng::Routine DrawExtraHands();
+    // The extra hands in play, in the order they are drawn.
+    std::vector<std::size_t> ExtraDrawOrder() const;
     eng::Routine DrawExtraHand(std::size_t j);
     // The five cards an extra hand ends with: the held copies and a fresh fill,
     // filled once more, with even odds, when the first fill wins.
-    std::array<CardPtr, kHandSize> FillExtraHand();
-    void FillFree(std::array<CardPtr, kHandSize>& hand);
+    std::array<CardPtr, kHandSize> FillExtraHand(const RoundRecord::Hand& mainHand, const std::array<bool, kHandSize>& held);
+    void FillFree(std::array<CardPtr, kHandSize>& hand, const std::array<bool, kHandSize>& held);
     bool IsExtraHandShown(std::size_t j) const;
     eng::Color ColorOfNewWin(WinType winType) const;
     ExtraCardsGroup* FrameOf(const MyCard& card) const;

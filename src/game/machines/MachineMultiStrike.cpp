@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/services/SettingsTransaction.h"
 #include "engine/services/Random.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
@@ -114,13 +115,13 @@ void MachineMultiStrike::CheckToDeal() {
     // The covers of a finished ladder go with the new round's reset, not 2 s into it.
     if (newRound) StopCoroutine(aroundOver_);
     if (payTable) payTable->CloseAllwinMask();
-    StartDealing(DealAnim());
-    SetClickable(false);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
     if (newRound)
         ChargeNewRound(*data);
     else
-        PlayStats::AddHands(Ctrl().curLevel, 1, 0);  // the ladder's later levels are hands too, already paid
+        DealNextLevel();
+    StartDealing(DealAnim());
+    SetClickable(false);
     if (StrikeCardsGroup* strike = LevelInPlay()) {
         strike->PlayStrike(*this);
         strike->ClearStrikeWin();
@@ -129,23 +130,64 @@ void MachineMultiStrike::CheckToDeal() {
 
 void MachineMultiStrike::ChargeNewRound(GameData& data) {
     winCoins = 0;
-    parts::ChargeDeal(data, DealCost(), 1);
+    RoundRecord round = NewRound();
+    round.dealt = DealLevelHand();
+    round.freePass = freePassAt_ >= 0;
+    ChargeRound(data, DealCost(), 1, std::move(round));
     winningsPending_ = true;
     parts::CountTo(txtWinCoins, 0);
     for (const eng::Ref<StrikeCardsGroup>& strike : strikeCardsGroup)
         if (strike) strike->ResetGroup();
 }
 
+// The ladder's later levels are hands too, already paid for.
+void MachineMultiStrike::DealNextLevel() {
+    eng::SettingsTransaction step;
+    PlayStats::AddHands(Ctrl().curLevel, 1, 0);
+    RoundRecord level = RoundAtLevel();
+    level.dealt = DealLevelHand();
+    level.freePass = freePassAt_ >= 0;
+    KeepRound(std::move(level));
+}
+
+// The round moved up to the level in play, with what the levels below won; nothing dealt there yet.
+RoundRecord MachineMultiStrike::RoundAtLevel() const {
+    const RoundRecord* inPlay = round();
+    RoundRecord level = inPlay ? *inPlay : NewRound();
+    if (level.drawn && static_cast<int>(level.levelsBelow.size()) < curStrikeIndex) level.levelsBelow.push_back(*level.drawn);
+    level.strike = curStrikeIndex;
+    level.strikeWin = winCoins;
+    level.freePass = false;
+    level.dealt.reset();
+    level.held = {};
+    level.drawn.reset();
+    return level;
+}
+
+// Each card dealt may bring the free pass, until one has.
+RoundRecord::Hand MachineMultiStrike::DealLevelHand() {
+    freePassAt_ = -1;
+    int position = 0;
+    return DealHand([this, &position] {
+        CardPtr card = GetRandCardData();
+        if (freePassAt_ < 0 && FreePassMayTurnUp() && eng::Random::Range(0.0f, 100.0f) < kFreePassPercent)
+            freePassAt_ = position;
+        ++position;
+        return card;
+    });
+}
+
 eng::Routine MachineMultiStrike::DealAnim() {
     ShowAllCards(false);
-    for (MyCard* card : CardsInPlay()) {
-        card->ResetCard(GetRandCardData(), true);
-        if (FreePassMayTurnUp() && eng::Random::Range(0.0f, 100.0f) < kFreePassPercent)
-            co_await FindFreePass(*card);
+    const std::vector<MyCard*> hand = CardsInPlay();
+    const RoundRecord::Hand dealt = round() && round()->dealt ? *round()->dealt : RoundRecord::Hand{};
+    for (std::size_t p = 0; p < hand.size() && p < dealt.size(); ++p) {
+        hand[p]->ResetCard(dealt[p], true);
+        if (static_cast<int>(p) == freePassAt_)
+            co_await FindFreePass(*hand[p]);
         else
             co_await DealSpeed::Pause(kDealCardSeconds);
     }
-    if (Ctrl().isSetResult) SetResultManual();
     DealOver();
     Ctrl().DealOver();
 }
@@ -176,13 +218,11 @@ void MachineMultiStrike::DealOver() {
 eng::Routine MachineMultiStrike::DrawAnim() {
     Ctrl().dealState = DealState::Draw;
     if (StrikeCardsGroup* strike = LevelInPlay()) strike->ClearStrikeWin();
-    co_await parts::TurnUpInTurn(parts::TurnDownUnheld(CardsInPlay()), [this] { return GetRandCardData(); },
-                                 kDrawCardSeconds);
+    co_await TurnUpDrawn(CardsInPlay(), kDrawCardSeconds);
     StrikeCardsGroup* strike = LevelInPlay();
     if (!Win::CheckWin(CardsInPlay()).empty() && strike && strike->objWinAnim && AnimTool::instance)
         AnimTool::instance->LineMove(*strike->objWinAnim, {0, 0}, kWinSweepSeconds, 0);
     co_await DealSpeed::Pause(0);
-    if (Ctrl().isSetResult) SetResultManual();
     DrawOver();
     Ctrl().DrawOver();
 }
@@ -240,10 +280,12 @@ std::int64_t MachineMultiStrike::GetStrikeWinCoins(const Win& win) const { retur
 void MachineMultiStrike::GoNextStrike() {
     curStrikeIndex = (curStrikeIndex + 1) % kLevels;
     if (StrikeCardsGroup* strike = LevelInPlay()) strike->PlayStrike(*this);
-    if (curStrikeIndex != 0)
+    if (curStrikeIndex != 0) {
+        KeepRound(RoundAtLevel());
         StartCoroutine(DelayNextStrike());
-    else
+    } else {
         aroundOver_ = StartCoroutine(AroundOver());
+    }
 }
 
 eng::Routine MachineMultiStrike::DelayNextStrike() {
@@ -261,10 +303,55 @@ eng::Routine MachineMultiStrike::AroundOver() {
 }
 
 void MachineMultiStrike::CreditWinnings() {
-    GameData* data = GameData::instance.get();
-    if (!winningsPending_ || !data) return;
+    if (!winningsPending_) return;
     winningsPending_ = false;
-    parts::PayWinnings(*data, winCoins);
+    EndRoundPaying(winCoins);
+}
+
+void MachineMultiStrike::FixDraw(RoundRecord& round) {
+    round.drawn = DrawHand(round, [this] { return GetRandCardData(); });
+}
+
+// The levels below are covered; the level in play waits for its draw, or is
+// dealt after the usual pause when the program ended before its deal.
+void MachineMultiStrike::ShowResumedRound() {
+    const RoundRecord resumed = *round();
+    winCoins = resumed.strikeWin;
+    winningsPending_ = true;
+    isNextFree = resumed.freePass;
+    parts::CountTo(txtWinCoins, winCoins);
+    for (curStrikeIndex = 0; curStrikeIndex < resumed.strike; ++curStrikeIndex)
+        if (StrikeCardsGroup* below = LevelInPlay()) ShowLevelBelow(*below, resumed.levelsBelow[static_cast<std::size_t>(curStrikeIndex)]);
+    StrikeCardsGroup* strike = LevelInPlay();
+    if (strike) strike->PlayStrike(*this);
+    if (!resumed.dealt) {
+        StartCoroutine(DelayNextStrike());
+        return;
+    }
+    const std::vector<MyCard*> hand = CardsInPlay();
+    for (std::size_t p = 0; p < hand.size(); ++p) {
+        hand[p]->ResetCard((*resumed.dealt)[p], false);
+        hand[p]->ShowFace(true);
+        hand[p]->IsHeld(resumed.held[p]);
+    }
+    DealOver();
+}
+
+// A level below as its draw left it: its hand, covered, under its win or FREE.
+void MachineMultiStrike::ShowLevelBelow(StrikeCardsGroup& level, const RoundRecord::Hand& hand) {
+    level.PlayStrike(*this);
+    for (std::size_t p = 0; p < curCards.size(); ++p)
+        if (curCards[p]) {
+            curCards[p]->ResetCard(hand[p], false);
+            curCards[p]->ShowFace(true);
+        }
+    Win::CheckWin(CardsInPlay());
+    const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
+    if (win.winCoins > 0)
+        level.DrawWin(MachineCtrl::GetPayStr(win.winType), win.winCoins);
+    else
+        level.SetLabel(kFreeLabel);
+    parts::Show(level.objStrikeMask, true);
 }
 
 void MachineMultiStrike::HideCovers() {
@@ -278,8 +365,6 @@ CardPtr MachineMultiStrike::GetRandCardData() {
         return wild != CardType::None && card.cardType == wild && eng::Random::Range(0, kWildRedrawOdds) == 1;
     });
 }
-
-void MachineMultiStrike::SetResultManual() { parts::ForceHand(Ctrl(), CardsInPlay()); }
 
 void MachineMultiStrike::ShowAllCards(bool isTrue) {
     if (curStrikeIndex != 0) {

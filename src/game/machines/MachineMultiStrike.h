@@ -72,7 +72,6 @@ public:
     eng::Routine DelayNextStrike();
     eng::Routine AroundOver();
     CardPtr GetRandCardData();
-    void SetResultManual();
     void ShowAllCards(bool isTrue);
 
     // The scale that fits the ladder into the canvas area the scaler shows.
@@ -85,12 +84,17 @@ protected:
     void ResetTable(LevelScene level) override;
     // The GAME OVER box goes with the state tip.
     void ClearForPress() override;
+    void FixDraw(RoundRecord& round) override;
+    void ShowResumedRound() override;
 
 private:
     void FindParts();
     void Fitting();
     StrikeCardsGroup* LevelInPlay() const;
     void ChargeNewRound(GameData& data);
+    void DealNextLevel();
+    RoundRecord RoundAtLevel() const;
+    RoundRecord::Hand DealLevelHand();
     void ShowStateTip(bool isTrue);
     eng::Routine FindFreePass(MyCard& card);
     bool FreePassMayTurnUp() const;
@@ -98,12 +102,15 @@ private:
     void PassLevel();
     void EndRound();
     void CreditWinnings();
+    void ShowLevelBelow(StrikeCardsGroup& level, const RoundRecord::Hand& hand);
     void HideCovers();
     void SubscribeToExit();
     void OnMachineExit();
 
     // Set from a round's first deal until its winnings are credited.
     bool winningsPending_ = false;
+    // Where in the hand being dealt the free pass turned up; -1 when it did not.
+    int freePassAt_ = -1;
     eng::RoutineHandle aroundOver_;
     eng::Subscription exitSubscription_;
 };

@@ -70,17 +70,18 @@ void MachineNormalPlay::CheckToDeal() {
     if (!data) return;
     CountTo(txtWinCoins, 0);
     if (payTable) payTable->CloseAllwinMask();
+    for (MyCard* card : CardsInPlay()) card->IsHeld(false);
+    RoundRecord round = NewRound();
+    round.dealt = DealHand([this] { return GetRandCardData(); });
+    ChargeRound(*data, cost, 1, std::move(round));
     StartDealing(DealAnim());
     SetClickable(false);
-    for (MyCard* card : CardsInPlay()) card->IsHeld(false);
-    machine_parts::ChargeDeal(*data, cost, 1);
 }
 
 eng::Routine MachineNormalPlay::DealAnim() {
     ShowAllCards(false);
-    co_await machine_parts::TurnUpInTurn(CardsInPlay(), [this] { return GetRandCardData(); }, kDealCardSeconds);
+    co_await TurnUpDealt(CardsInPlay(), kDealCardSeconds);
     co_await DealSpeed::Pause(0);
-    if (Ctrl().isSetResult) SetResultManual();
     DealOver();
     Ctrl().DealOver();
 }
@@ -91,12 +92,24 @@ void MachineNormalPlay::DealOver() {
     if (holdHint) holdHint->OnHandDealt(CardsInPlay());
 }
 
+void MachineNormalPlay::ShowResumedRound() {
+    const std::vector<MyCard*> hand = CardsInPlay();
+    for (std::size_t p = 0; p < hand.size(); ++p) {
+        hand[p]->ResetCard((*round()->dealt)[p], false);
+        hand[p]->ShowFace(true);
+        hand[p]->IsHeld(round()->held[p]);
+    }
+    DealOver();
+}
+
+void MachineNormalPlay::FixDraw(RoundRecord& round) {
+    round.drawn = DrawHand(round, [this] { return GetRandCardData(); });
+}
+
 eng::Routine MachineNormalPlay::DrawAnim() {
     Ctrl().dealState = DealState::Draw;
-    co_await machine_parts::TurnUpInTurn(machine_parts::TurnDownUnheld(CardsInPlay()), [this] { return GetRandCardData(); },
-                                         kDrawCardSeconds);
+    co_await TurnUpDrawn(CardsInPlay(), kDrawCardSeconds);
     co_await DealSpeed::Pause(0);
-    if (Ctrl().isSetResult) SetResultManual();
     DrawOver();
     Ctrl().DrawOver();
 }
@@ -109,12 +122,11 @@ void MachineNormalPlay::DrawOver() {
     machine_parts::SetDealButton(btnDeal, "DEAL");
     Win::CheckWin(CardsInPlay());
     const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
-    GameData* data = GameData::instance.get();
-    if (win.winCoins <= 0 || !data) {
+    EndRoundPaying(win.winCoins);
+    if (win.winCoins <= 0 || !GameData::instance) {
         SetText(txtStateTip, kGameOver);
         return;
     }
-    machine_parts::PayWinnings(*data, win.winCoins);
     ShowBestWin(win);
     CountTo(txtWinCoins, win.winCoins);
     ctrl.CheckBigWin(win, ctrl.CurBetCoins());
@@ -144,4 +156,3 @@ void MachineNormalPlay::ShowAllCards(bool isTrue) {
     for (MyCard* card : CardsInPlay()) card->ShowFace(isTrue);
 }
 
-void MachineNormalPlay::SetResultManual() { machine_parts::ForceHand(Ctrl(), CardsInPlay()); }

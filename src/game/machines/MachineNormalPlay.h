@@ -41,7 +41,6 @@ public:
     // A card drawn at random from what is left of the round's deck, and taken out of it.
     CardPtr GetRandCardData();
     void ShowAllCards(bool isTrue);
-    void SetResultManual();
 
     void Awake() override;
 
@@ -50,6 +49,8 @@ protected:
     std::vector<eng::Button*> Controls() const override;
     void BindButtons() override;
     void ClearForPress() override;
+    void FixDraw(RoundRecord& round) override;
+    void ShowResumedRound() override;
 
 private:
     void FindParts();

@@ -81,10 +81,6 @@ bool SameCard(const CardData& a, const CardData& b) {
     return a.cardType == b.cardType && a.cardTypeOf4 == b.cardTypeOf4;
 }
 
-void ForceHand(const MachineCtrl& ctrl, std::span<MyCard* const> hand) {
-    for (std::size_t p = 0; p < hand.size(); ++p) hand[p]->ResetCard(ForcedCard(ctrl, static_cast<int>(p)), true);
-}
-
 std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand) {
     std::vector<MyCard*> cards;
     for (const eng::Ref<MyCard>& card : hand)
@@ -110,9 +106,9 @@ std::vector<MyCard*> TurnDownUnheld(std::span<MyCard* const> hand) {
     return unheld;
 }
 
-eng::Routine TurnUpInTurn(std::vector<MyCard*> cards, std::function<CardPtr()> nextCard, float secondsApart) {
-    for (MyCard* card : cards) {
-        card->ResetCard(nextCard(), true);
+eng::Routine TurnUpInTurn(std::vector<MyCard*> cards, std::vector<CardPtr> faces, float secondsApart) {
+    for (std::size_t i = 0; i < cards.size() && i < faces.size(); ++i) {
+        cards[i]->ResetCard(faces[i], true);
         co_await DealSpeed::Pause(secondsApart);
     }
 }

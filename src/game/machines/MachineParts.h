@@ -48,8 +48,6 @@ void PayWinnings(GameData& data, std::int64_t winCoins);
 CardPtr ForcedCard(const MachineCtrl& ctrl, int position);
 // The same card (rank and suit), whether or not it is the same object.
 bool SameCard(const CardData& a, const CardData& b);
-// Every card of the hand gets the test tool's card for its position.
-void ForceHand(const MachineCtrl& ctrl, std::span<MyCard* const> hand);
 
 // The hand's cards that are there, in position order.
 std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand);
@@ -58,7 +56,7 @@ std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand);
 CardPtr TakeCard(std::vector<CardPtr>& deck, const std::function<bool(const CardData&)>& drawAgain = {});
 // Turns the cards the player did not hold face down; returns them, to be replaced.
 std::vector<MyCard*> TurnDownUnheld(std::span<MyCard* const> hand);
-// Puts a new card face up on each in turn, secondsApart between them at normal deal speed.
-eng::Routine TurnUpInTurn(std::vector<MyCard*> cards, std::function<CardPtr()> nextCard, float secondsApart);
+// Puts each card's new face up in turn, secondsApart between them at normal deal speed.
+eng::Routine TurnUpInTurn(std::vector<MyCard*> cards, std::vector<CardPtr> faces, float secondsApart);
 
 }  // namespace machine_parts

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/FourColourDeck.h"
+#include "game/cards/HandText.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/machines/DealSpeed.h"
 #include "game/machines/TableMachine.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float kFlipEdgeDegrees = 90;
 constexpr float kFlipClipVolume = 0.25f;
-constexpr std::array<char, 4> kSuitLetters{'s', 'h', 'c', 'd'};
 
 void Show(const eng::Ref<eng::Image>& image, bool isTrue) {
     if (image) image->gameObject().SetActive(isTrue);
@@ -151,10 +151,7 @@ bool MyCard::IsExtraCard() const { return cardMiniTypeof4 && cardMiniTypeof4->na
 int MyCard::CardPosIndex() const { return gameObject().siblingIndex(); }
 
 std::string MyCard::ShortName() const {
-    if (!cardData || !IsFaceUp()) return "--";
-    const std::string rank = cardData->cardType == CardType::_10 ? "T" : cardData->cardName;
-    const auto suit = static_cast<std::size_t>(cardData->cardTypeOf4);
-    return rank + (suit < kSuitLetters.size() ? kSuitLetters[suit] : '?');
+    return cardData && IsFaceUp() ? HandText::CardName(*cardData) : "--";
 }
 
 std::string MyCard::HandText(std::span<MyCard* const> cards) {

@@ -1,8 +1,10 @@
 #include "game/machines/TableMachine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "engine/services/SettingsTransaction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/MachineCtrl.h"
@@ -12,6 +14,7 @@
 #include "game/cards/Win.h"
 #include "game/machines/DealSpeed.h"
 #include "game/machines/MachineParts.h"
+#include "game/machines/StoredRound.h"
 #include "game/progress/GameData.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -28,6 +31,7 @@ void TableMachine::ResetMachine(LevelScene level) {
     StopAllCoroutines();
     DealSpeed::Hurry(false);
     pressPending_ = false;
+    round_.reset();
     Ctrl().ShowGameMask(false);
     machine_parts::SetText(txtStateTip, "");
     machine_parts::SetText(txtWinCoins, "0");
@@ -43,16 +47,51 @@ void TableMachine::Deal() {
         pressPending_ = true;
         return;
     }
-    ClearForPress();
     MachineCtrl& ctrl = Ctrl();
     if (ctrl.dealState == DealState::WaitDraw) {
+        {
+            eng::SettingsTransaction step;  // the hold's statistics go with the fixed draw
+            ClearForPress();
+            FixTheDraw();
+        }
         SetClickable(false);
         if (payTable) payTable->CloseAllwinMask();
         ctrl.StartDraw();
         StartCoroutine(DrawAnim());
     } else if (ctrl.dealState == DealState::Idle) {
+        ClearForPress();
         CheckToDeal();
     }
+}
+
+// Once fixed, the draw is what the store says: a program ended during the draw
+// shows the same cards at the next start, never new ones.
+void TableMachine::FixTheDraw() {
+    if (!round_ || !round_->dealt || round_->drawn) return;
+    const std::vector<MyCard*> hand = CardsInPlay();
+    for (std::size_t p = 0; p < hand.size() && p < round_->held.size(); ++p) round_->held[p] = hand[p]->IsHeld();
+    FixDraw(*round_);
+    SaveRound();
+}
+
+void TableMachine::OnCardHeld(bool, int) {
+    if (!round_ || !round_->dealt) return;
+    const std::vector<MyCard*> hand = CardsInPlay();
+    for (std::size_t p = 0; p < hand.size() && p < round_->held.size(); ++p) round_->held[p] = hand[p]->IsHeld();
+    SaveRound();
+}
+
+void TableMachine::ResumeRound(const RoundRecord& round) {
+    round_ = round;
+    listDealCards = Ctrl().listBaseCards;
+    if (round.dealt)
+        std::erase_if(listDealCards, [&](const CardPtr& card) {
+            return std::any_of(round.dealt->begin(), round.dealt->end(),
+                               [&](const CardPtr& dealt) { return machine_parts::SameCard(*dealt, *card); });
+        });
+    SetClickable(false);
+    ShowResumedRound();
+    if (round_ && round_->drawn) Deal();
 }
 
 bool TableMachine::IsMoving() const {
@@ -97,12 +136,82 @@ GameData* TableMachine::DataCovering(std::int64_t cost) const {
     return nullptr;
 }
 
+RoundRecord TableMachine::NewRound() const {
+    const MachineCtrl& ctrl = Ctrl();
+    RoundRecord round;
+    round.game = ctrl.curLevel;
+    round.mode = playMode;
+    round.bet = ctrl.ChooseBet();
+    round.betId = ctrl.curBetId;
+    return round;
+}
+
+RoundRecord::Hand TableMachine::DealHand(const std::function<CardPtr()>& next) {
+    listDealCards = Ctrl().listBaseCards;
+    RoundRecord::Hand hand;
+    for (CardPtr& card : hand) card = next();
+    if (Ctrl().isSetResult) SetResultManual(hand);
+    return hand;
+}
+
+RoundRecord::Hand TableMachine::DrawHand(const RoundRecord& round, const std::function<CardPtr()>& next) const {
+    RoundRecord::Hand hand = round.dealt.value_or(RoundRecord::Hand{});
+    for (std::size_t p = 0; p < hand.size(); ++p)
+        if (!round.held[p]) hand[p] = next();
+    if (Ctrl().isSetResult) SetResultManual(hand);
+    return hand;
+}
+
+void TableMachine::SetResultManual(RoundRecord::Hand& hand) const {
+    for (std::size_t p = 0; p < hand.size(); ++p) hand[p] = machine_parts::ForcedCard(Ctrl(), static_cast<int>(p));
+}
+
+void TableMachine::ChargeRound(GameData& data, std::int64_t cost, int hands, RoundRecord round) {
+    eng::SettingsTransaction step;
+    machine_parts::ChargeDeal(data, cost, hands);
+    KeepRound(std::move(round));
+}
+
+void TableMachine::SaveRound() {
+    if (round_) stored_round::Save(*round_);
+}
+
+void TableMachine::KeepRound(RoundRecord round) {
+    round_ = std::move(round);
+    SaveRound();
+}
+
+void TableMachine::EndRoundPaying(std::int64_t winCoins) {
+    eng::SettingsTransaction step;
+    GameData* data = GameData::instance.get();
+    if (data && winCoins > 0) machine_parts::PayWinnings(*data, winCoins);
+    round_.reset();
+    stored_round::Clear();
+}
+
 void TableMachine::StartDealing(eng::Routine deal) {
     MachineCtrl& ctrl = Ctrl();
     ctrl.dealState = DealState::Deal;
-    listDealCards = ctrl.listBaseCards;
     ctrl.StartDeal();
     StartCoroutine(std::move(deal));
+}
+
+eng::Routine TableMachine::TurnUpDealt(std::vector<MyCard*> cards, float secondsApart) {
+    const RoundRecord::Hand faces = round_ && round_->dealt ? *round_->dealt : RoundRecord::Hand{};
+    cards.resize(std::min(cards.size(), faces.size()));
+    return machine_parts::TurnUpInTurn(cards, {faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(cards.size())},
+                                       secondsApart);
+}
+
+eng::Routine TableMachine::TurnUpDrawn(std::vector<MyCard*> cards, float secondsApart) {
+    const RoundRecord::Hand drawn = round_ && round_->drawn ? *round_->drawn : RoundRecord::Hand{};
+    std::vector<CardPtr> faces;
+    for (std::size_t p = 0; p < cards.size() && p < drawn.size(); ++p)
+        if (!cards[p]->IsHeld()) faces.push_back(drawn[p]);
+    const std::vector<MyCard*> unheld = machine_parts::TurnDownUnheld(cards);
+    co_await machine_parts::TurnUpInTurn(unheld, faces, secondsApart);
+    for (std::size_t p = 0; p < cards.size(); ++p)
+        if (drawn[p] && cards[p]->cardData != drawn[p]) cards[p]->ResetCard(drawn[p], true);
 }
 
 std::string TableMachine::ShowDealtWin() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/cards/CardData.h"
 #include "game/cards/IMachine.h"
+#include "game/machines/RoundRecord.h"
 
 namespace eng {
 class Button;
@@ -15,6 +18,7 @@ class Text;
 }  // namespace eng
 class GameData;
 class MachineCtrl;
+class MyCard;
 class Win;
 
 // What the three machines share: the parts every table has, the deck a round
@@ -53,8 +57,12 @@ public:
     // A deal or draw sequence has ended; a kept press acts once the table
     // waits for the player.
     void SequenceOver();
-    // Only a machine that copies held cards elsewhere has anything to do.
-    void OnCardHeld(bool, int) override {}
+    // The stored round keeps every hold as it changes.
+    void OnCardHeld(bool isHeld, int cardPosIndex) override;
+    // The table just opened takes up a stored round: its hand dealt and held as
+    // it was, waiting for the draw; a draw fixed before the program ended runs
+    // at once, to the cards it was fixed to.
+    void ResumeRound(const RoundRecord& round);
 
     // Enables or disables every control of the machine; UpdateUI then
     // settles the max-bet button.
@@ -69,6 +77,11 @@ protected:
     virtual void ResetTable(LevelScene level) = 0;
     virtual void CheckToDeal() = 0;
     virtual eng::Routine DrawAnim() = 0;
+    // Fixes the round's draw from the deck: the hand it ends with (and, in
+    // multi-hand, every extra hand's).
+    virtual void FixDraw(RoundRecord& round) = 0;
+    // Shows the resumed round as its deal left it; round() is set.
+    virtual void ShowResumedRound() = 0;
     // The controls that are off while cards move.
     virtual std::vector<eng::Button*> Controls() const;
     virtual void BindButtons();
@@ -79,8 +92,35 @@ protected:
     void FindTableParts();
     // The player's data when it covers the cost; else null, with the coin panel offered.
     GameData* DataCovering(std::int64_t cost) const;
-    // A fresh deck, the Deal state and the controller's deal step, then the machine's deal sequence.
+    // A round of the table as it stands: game, mode, bet and hands, nothing dealt yet.
+    RoundRecord NewRound() const;
+    // A fresh deck and the five cards dealt from it by next, in turn; the
+    // test tool's hand instead when it is set.
+    RoundRecord::Hand DealHand(const std::function<CardPtr()>& next);
+    // The dealt hand with each card not held replaced from the deck by next,
+    // in turn; the test tool's hand instead when it is set.
+    RoundRecord::Hand DrawHand(const RoundRecord& round, const std::function<CardPtr()>& next) const;
+    // The test tool's hand in place of the hand: its ranks, not from the deck.
+    void SetResultManual(RoundRecord::Hand& hand) const;
+    // Charges a new round and stores it, in one step of the store.
+    void ChargeRound(GameData& data, std::int64_t cost, int hands, RoundRecord round);
+    // The round in play, once its charge is taken; null otherwise.
+    RoundRecord* round() { return round_ ? &*round_ : nullptr; }
+    const RoundRecord* round() const { return round_ ? &*round_ : nullptr; }
+    // Writes the round in play to the store again.
+    void SaveRound();
+    // The round in play becomes this one, in the store too.
+    void KeepRound(RoundRecord round);
+    // Ends the round: its winnings, when there are any, are paid in the same
+    // step of the store that forgets the round.
+    void EndRoundPaying(std::int64_t winCoins);
+    // The Deal state and the controller's deal step, then the machine's deal sequence.
     void StartDealing(eng::Routine deal);
+    // The dealt cards turned up one by one.
+    eng::Routine TurnUpDealt(std::vector<MyCard*> hand, float secondsApart);
+    // The cards not held turned down and up again one by one as the fixed
+    // draw has them; a card the test tool changed follows.
+    eng::Routine TurnUpDrawn(std::vector<MyCard*> hand, float secondsApart);
     // The dealt hand's best win lit on the pay table, with its clip, once
     // DRAW is on the button; the row's name, empty when nothing wins yet.
     std::string ShowDealtWin();
@@ -89,6 +129,8 @@ protected:
 
 private:
     bool IsMoving() const;
+    void FixTheDraw();
 
     bool pressPending_ = false;
+    std::optional<RoundRecord> round_;
 };

@@ -102,6 +102,14 @@ void UIChooseBetPanel::SetMaxBet() {
     del_updateChooseBet.Invoke(chooseBet);
 }
 
+bool UIChooseBetPanel::ChooseRungOf(std::int64_t bet) {
+    if (std::find(betData.begin(), betData.end(), bet) == betData.end()) return false;
+    PaintCurrentRung(false);
+    chooseBet = bet;
+    del_updateChooseBet.Invoke(chooseBet);
+    return true;
+}
+
 int UIChooseBetPanel::CurBetIndex() const {
     const auto it = std::find(betData.begin(), betData.end(), chooseBet);
     return it == betData.end() ? -1 : static_cast<int>(it - betData.begin());

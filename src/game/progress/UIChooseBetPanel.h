@@ -49,6 +49,9 @@ public:
     void OnBtnChooseBet(eng::Text& txtBet);
     // Chooses the highest unlocked rung.
     void SetMaxBet();
+    // Chooses the rung holding this bet, locked or not: a round paid at it goes on at it.
+    // False, choosing nothing, when no rung holds it.
+    bool ChooseRungOf(std::int64_t bet);
     // The bet offsetIndex rungs above the chosen one, held at the top rung.
     std::int64_t GetNextBet(int offsetIndex) const;
     bool CheckMaxBet() const;

@@ -1,5 +1,6 @@
 #include "game/machines/MachineNormalPlay.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 namespace {
 
 using C = CardType;
+using ::testing::Contains;
+using ::testing::IsSupersetOf;
 
 class NormalPlayRound : public TableFixture {
 protected:
@@ -35,14 +38,22 @@ protected:
         return -1;
     }
 
-    // Every write lies inside one transaction, and these writes are among them.
-    static void ExpectOneStep(const std::vector<std::string>& calls, const std::vector<std::string>& writes) {
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.front(), "begin");
-        EXPECT_EQ(calls.back(), "commit");
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "begin"), 1);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "commit"), 1);
-        for (const std::string& write : writes) EXPECT_THAT(calls, ::testing::Contains(write));
+    // The calls split into transactions; a write outside any is a step of its own.
+    static std::vector<std::vector<std::string>> Steps(const std::vector<std::string>& calls) {
+        std::vector<std::vector<std::string>> steps;
+        bool open = false;
+        for (const std::string& call : calls) {
+            if (call == "begin") {
+                steps.emplace_back();
+                open = true;
+            } else if (call == "commit") {
+                open = false;
+            } else {
+                if (!open) steps.emplace_back();
+                steps.back().push_back(call);
+            }
+        }
+        return steps;
     }
 
     Pay& Row(int i) { return *Object("MachineNormalPlay/pays_" + std::to_string(i)).GetComponent<Pay>(); }
@@ -55,10 +66,16 @@ TEST_F(NormalPlayRound, ADealAndItsPayAreEachOneStepOfTheStore) {
     recording->calls.clear();
     Force(CardType::_A, CardType::_A, CardType::_A, CardType::_K, CardType::_K);
     DealAndWait();
-    ExpectOneStep(recording->calls, {"set totalCoins", "set playerExp", "set playerLevel"});
+    const auto deal = Steps(recording->calls);
+    ASSERT_EQ(deal.size(), 1u);
+    EXPECT_THAT(deal[0], IsSupersetOf({"set totalCoins", "set playerExp", "set playerLevel", "set roundInPlay"}));
     recording->calls.clear();
     DrawAndWait();
-    ExpectOneStep(recording->calls, {"set totalCoins"});
+    // The draw is fixed in the store at the press; the pay comes with forgetting the round.
+    const auto draw = Steps(recording->calls);
+    ASSERT_EQ(draw.size(), 2u);
+    EXPECT_THAT(draw[0], Contains("set roundInPlay"));
+    EXPECT_THAT(draw[1], IsSupersetOf({"set totalCoins", "delete roundInPlay"}));
 }
 
 TEST_F(NormalPlayRound, DealTakesTheCostAndGrantsOneDealOfExperience) {

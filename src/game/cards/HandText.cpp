@@ -1,7 +1,8 @@
-#include "app/HandText.h"
+#include "game/cards/HandText.h"
 
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
 
 namespace {
@@ -31,4 +32,23 @@ HandText HandText::Parse(const std::vector<std::string>& texts) {
         hand.cards.push_back(*card);
     }
     return hand;
+}
+
+HandText HandText::Parse(const std::string& text) {
+    std::istringstream words(text);
+    std::vector<std::string> texts;
+    for (std::string word; words >> word;) texts.push_back(word);
+    return Parse(texts);
+}
+
+std::string HandText::CardName(const CardData& card) {
+    const auto rank = static_cast<std::size_t>(card.cardType);
+    const auto suit = static_cast<std::size_t>(card.cardTypeOf4);
+    return {rank < kRanks.size() ? kRanks[rank] : '?', suit < kSuits.size() ? kSuits[suit] : '?'};
+}
+
+std::string HandText::Of(std::span<const CardPtr> cards) {
+    std::string text;
+    for (const CardPtr& card : cards) text += (text.empty() ? "" : " ") + (card ? CardName(*card) : std::string("--"));
+    return text;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/cards/CardData.h"
 #include "game/cards/CardType.h"
 
 // Five cards as players write them: a rank (2-9, T or 10, J, Q, K, A) and a
@@ -12,4 +14,11 @@ struct HandText {
     std::string error;                            // one line, when the text is no hand
 
     static HandText Parse(const std::vector<std::string>& texts);
+    // The same, from the cards written one after another with a space between.
+    static HandText Parse(const std::string& text);
+
+    // "As", "Th", "2c": the rank, T for ten, then the suit letter.
+    static std::string CardName(const CardData& card);
+    // The cards' names with a space between: "As Th 2c Qd 9s".
+    static std::string Of(std::span<const CardPtr> cards);
 };

@@ -1,0 +1,193 @@
+#include "game/machines/RoundRecord.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <memory>
+
+#include "game/cards/BetLadder.h"
+#include "game/cards/HandText.h"
+
+namespace {
+
+constexpr char kFieldEnd = ';';
+constexpr char kHandEnd = ',';
+constexpr int kMaxBetId = 5;
+constexpr int kStrikeLevels = 4;
+
+using Fields = std::map<std::string, std::string, std::less<>>;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+std::string HandField(const RoundRecord::Hand& hand) { return HandText::Of(hand); }
+
+std::string HandsField(const char* name, const std::vector<RoundRecord::Hand>& hands) {
+    std::string text;
+    for (const RoundRecord::Hand& hand : hands) text += (text.empty() ? name : ",") + HandField(hand);
+    return text;
+}
+
+std::string HeldField(const std::array<bool, RoundRecord::kHandSize>& held) {
+    std::string text;
+    for (bool isHeld : held) text += isHeld ? '1' : '0';
+    return text;
+}
+
+// Reads the fields one at a time; the first that does not fit ends the reading with its reason.
+class FieldReader {
+public:
+    explicit FieldReader(Fields fields) : fields_(std::move(fields)) {}
+
+    const std::string& error() const { return error_; }
+    bool Has(const std::string& key) const { return fields_.contains(key); }
+
+    template <class E>
+    E Name(const std::string& key) {
+        const std::optional<E> value = EnumFromName<E>(Text(key));
+        if (!value) Fail(key);
+        return value.value_or(E{});
+    }
+
+    std::int64_t Number(const std::string& key, std::int64_t min, std::int64_t max) {
+        const std::string text = Text(key);
+        std::int64_t value = 0;
+        const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (problem != std::errc{} || end != text.data() + text.size() || value < min || value > max) Fail(key);
+        return value;
+    }
+
+    std::array<bool, RoundRecord::kHandSize> Held(const std::string& key) {
+        const std::string text = Text(key);
+        std::array<bool, RoundRecord::kHandSize> held{};
+        if (text.size() != held.size() || text.find_first_not_of("01") != std::string::npos) Fail(key);
+        for (std::size_t p = 0; p < held.size() && p < text.size(); ++p) held[p] = text[p] == '1';
+        return held;
+    }
+
+    std::optional<RoundRecord::Hand> OptionalHand(const std::string& key) {
+        if (!Has(key)) return std::nullopt;
+        return ParseHand(key, Text(key));
+    }
+
+    std::vector<RoundRecord::Hand> Hands(const std::string& key) {
+        std::vector<RoundRecord::Hand> hands;
+        if (!Has(key)) return hands;
+        for (const std::string& text : Split(Text(key), kHandEnd)) hands.push_back(ParseHand(key, text));
+        return hands;
+    }
+
+    void Require(bool holds, const std::string& what) {
+        if (!holds && error_.empty()) error_ = what;
+    }
+
+private:
+    std::string Text(const std::string& key) {
+        const auto it = fields_.find(key);
+        if (it != fields_.end()) return it->second;
+        Require(false, "no " + key);
+        return {};
+    }
+
+    RoundRecord::Hand ParseHand(const std::string& key, const std::string& text) {
+        const HandText parsed = HandText::Parse(text);
+        RoundRecord::Hand hand{};
+        if (!parsed.error.empty()) {
+            Require(false, key + " \"" + text + "\": " + parsed.error);
+            return hand;
+        }
+        for (std::size_t p = 0; p < hand.size(); ++p)
+            hand[p] = std::make_shared<const CardData>(parsed.cards[p].first, parsed.cards[p].second);
+        return hand;
+    }
+
+    void Fail(const std::string& key) {
+        const auto it = fields_.find(key);
+        Require(false, "bad " + key + (it == fields_.end() ? "" : " \"" + it->second + "\""));
+    }
+
+    Fields fields_;
+    std::string error_;
+};
+
+std::optional<Fields> FieldsOf(const std::string& text, std::string& error) {
+    Fields fields;
+    for (const std::string& field : Split(text, kFieldEnd)) {
+        const std::size_t equals = field.find('=');
+        if (equals == std::string::npos || !fields.emplace(field.substr(0, equals), field.substr(equals + 1)).second) {
+            error = "bad field \"" + field + "\"";
+            return std::nullopt;
+        }
+    }
+    return fields;
+}
+
+bool IsLadderBet(std::int64_t bet) {
+    return std::find(BetLadder::kRungs.begin(), BetLadder::kRungs.end(), bet) != BetLadder::kRungs.end();
+}
+
+bool IsHandCountOf(PlayMode mode, int hands) {
+    if (mode != PlayMode::MultiPlay) return hands == 1;
+    return std::find(kMultiPlayHandCounts.begin(), kMultiPlayHandCounts.end(), hands) != kMultiPlayHandCounts.end();
+}
+
+// What one field cannot say alone: the fields agree with the mode and with each other.
+void CheckAgreement(const RoundRecord& r, FieldReader& read) {
+    read.Require(r.game >= LevelScene::JACKS_OR_BETTER, "game \"" + std::string(EnumName(r.game)) + "\" is no game");
+    read.Require(IsLadderBet(r.bet), "bet " + std::to_string(r.bet) + " is no rung of the ladder");
+    read.Require(r.mode == PlayMode::NormalPlay || r.betId == 1, "betId above 1 outside the single-hand game");
+    read.Require(IsHandCountOf(r.mode, r.hands), std::to_string(r.hands) + " hands in " + std::string(EnumName(r.mode)));
+    read.Require(r.mode == PlayMode::MultiStrike || (r.strike == 0 && r.strikeWin == 0 && !r.freePass),
+                 "a strike level outside the multi-strike game");
+    read.Require(r.dealt || r.strike > 0, "no dealt hand");
+    read.Require(r.dealt || (!r.drawn && r.held == std::array<bool, RoundRecord::kHandSize>{}), "a draw or holds before the deal");
+    const bool extraFits = r.mode == PlayMode::MultiPlay && r.drawn ? static_cast<int>(r.extraDrawn.size()) == r.hands - 1
+                                                                     : r.extraDrawn.empty();
+    read.Require(extraFits, std::to_string(r.extraDrawn.size()) + " extra hands drawn for " + std::to_string(r.hands) + " hands");
+    read.Require(static_cast<int>(r.levelsBelow.size()) == r.strike,
+                 std::to_string(r.levelsBelow.size()) + " levels below level " + std::to_string(r.strike));
+}
+
+}  // namespace
+
+std::string RoundRecord::Encode() const {
+    std::string text = "game=" + std::string(EnumName(game)) + ";mode=" + std::string(EnumName(mode)) +
+                       ";bet=" + std::to_string(bet) + ";betId=" + std::to_string(betId) + ";hands=" + std::to_string(hands) +
+                       ";strike=" + std::to_string(strike) + ";strikeWin=" + std::to_string(strikeWin) +
+                       ";free=" + (freePass ? "1" : "0") + ";held=" + HeldField(held);
+    if (dealt) text += ";dealt=" + HandField(*dealt);
+    if (drawn) text += ";drawn=" + HandField(*drawn);
+    text += HandsField(";extra=", extraDrawn);
+    text += HandsField(";below=", levelsBelow);
+    return text;
+}
+
+RoundRecord::Decoded RoundRecord::Decode(const std::string& text) {
+    std::string error;
+    std::optional<Fields> fields = FieldsOf(text, error);
+    if (!fields) return {std::nullopt, error};
+    FieldReader read(*std::move(fields));
+    RoundRecord r;
+    r.game = read.Name<LevelScene>("game");
+    r.mode = read.Name<PlayMode>("mode");
+    r.bet = read.Number("bet", 1, BetLadder::kRungs.back());
+    r.betId = static_cast<int>(read.Number("betId", 1, kMaxBetId));
+    r.hands = static_cast<int>(read.Number("hands", 1, kMultiPlayHandCounts.back()));
+    r.strike = static_cast<int>(read.Number("strike", 0, kStrikeLevels - 1));
+    r.strikeWin = read.Number("strikeWin", 0, INT64_MAX);
+    r.freePass = read.Number("free", 0, 1) == 1;
+    r.held = read.Held("held");
+    r.dealt = read.OptionalHand("dealt");
+    r.drawn = read.OptionalHand("drawn");
+    r.extraDrawn = read.Hands("extra");
+    r.levelsBelow = read.Hands("below");
+    if (read.error().empty()) CheckAgreement(r, read);
+    if (!read.error().empty()) return {std::nullopt, read.error()};
+    return {r, ""};
+}
