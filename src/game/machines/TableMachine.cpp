@@ -91,7 +91,14 @@ void TableMachine::ResumeRound(const RoundRecord& round) {
         });
     SetClickable(false);
     ShowResumedRound();
-    if (round_ && round_->drawn) Deal();
+    if (round_ && round_->drawn) StartCoroutine(DrawOnceShown());
+}
+
+// The table shows once its logos have faded in; the draw waits for it, under the mask.
+eng::Routine TableMachine::DrawOnceShown() {
+    Ctrl().ShowGameMask(true);
+    co_await eng::WaitSeconds{MachineCtrl::kLogoFadeSeconds};
+    if (Ctrl().dealState == DealState::WaitDraw) Deal();
 }
 
 bool TableMachine::IsMoving() const {

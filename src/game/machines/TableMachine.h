@@ -130,6 +130,7 @@ protected:
 private:
     bool IsMoving() const;
     void FixTheDraw();
+    eng::Routine DrawOnceShown();
 
     bool pressPending_ = false;
     std::optional<RoundRecord> round_;
