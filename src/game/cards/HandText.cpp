@@ -20,7 +20,7 @@ std::optional<std::pair<CardType, int>> ParseCard(const std::string& text) {
 }
 }  // namespace
 
-HandText HandText::Parse(const std::vector<std::string>& texts) {
+HandText HandText::Parse(const std::vector<std::string>& texts, Repeats repeats) {
     if (texts.size() != kHandSize) return {{}, "needs five cards, not " + std::to_string(texts.size())};
     HandText hand;
     std::set<std::pair<CardType, int>> seen;
@@ -28,17 +28,17 @@ HandText HandText::Parse(const std::vector<std::string>& texts) {
         const auto card = ParseCard(text);
         if (!card)
             return {{}, "malformed card \"" + text + "\" (a rank 2-9, T or 10, J, Q, K, A, then a suit s, h, c or d)"};
-        if (!seen.insert(*card).second) return {{}, "card \"" + text + "\" given twice"};
+        if (!seen.insert(*card).second && repeats == Repeats::Refused) return {{}, "card \"" + text + "\" given twice"};
         hand.cards.push_back(*card);
     }
     return hand;
 }
 
-HandText HandText::Parse(const std::string& text) {
+HandText HandText::Parse(const std::string& text, Repeats repeats) {
     std::istringstream words(text);
     std::vector<std::string> texts;
     for (std::string word; words >> word;) texts.push_back(word);
-    return Parse(texts);
+    return Parse(texts, repeats);
 }
 
 std::string HandText::CardName(const CardData& card) {

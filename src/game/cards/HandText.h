@@ -10,12 +10,15 @@
 // Five cards as players write them: a rank (2-9, T or 10, J, Q, K, A) and a
 // suit s, h, c or d (suits 0-3), each card once.
 struct HandText {
+    // The test tool deals ranks in any suit, so the hands it makes may repeat a card.
+    enum class Repeats { Refused, Allowed };
+
     std::vector<std::pair<CardType, int>> cards;  // rank and suit, in the order given
     std::string error;                            // one line, when the text is no hand
 
-    static HandText Parse(const std::vector<std::string>& texts);
+    static HandText Parse(const std::vector<std::string>& texts, Repeats repeats = Repeats::Refused);
     // The same, from the cards written one after another with a space between.
-    static HandText Parse(const std::string& text);
+    static HandText Parse(const std::string& text, Repeats repeats = Repeats::Refused);
 
     // "As", "Th", "2c": the rank, T for ten, then the suit letter.
     static std::string CardName(const CardData& card);

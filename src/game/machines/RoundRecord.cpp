@@ -96,7 +96,7 @@ private:
     }
 
     RoundRecord::Hand ParseHand(const std::string& key, const std::string& text) {
-        const HandText parsed = HandText::Parse(text);
+        const HandText parsed = HandText::Parse(text, HandText::Repeats::Allowed);
         RoundRecord::Hand hand{};
         if (!parsed.error.empty()) {
             Require(false, key + " \"" + text + "\": " + parsed.error);

@@ -47,6 +47,8 @@ int ScriptDriver::Run(std::istream& script, std::ostream& out, std::ostream& err
         if (line.blank()) continue;
         const ScriptOutcome outcome = Execute(line);
         for (const auto& printed : outcome.output) out << printed << '\n';
+        // A harness that kills the program reads what it printed up to the kill.
+        if (!outcome.output.empty()) out.flush();
         switch (outcome.kind) {
             case ScriptOutcome::Kind::Continue: break;
             case ScriptOutcome::Kind::Stop: out.flush(); return kRanThrough;
