@@ -141,7 +141,6 @@ bool IsHandCountOf(PlayMode mode, int hands) {
 void CheckAgreement(const RoundRecord& r, FieldReader& read) {
     read.Require(r.game >= LevelScene::JACKS_OR_BETTER, "game \"" + std::string(EnumName(r.game)) + "\" is no game");
     read.Require(IsLadderBet(r.bet), "bet " + std::to_string(r.bet) + " is no rung of the ladder");
-    read.Require(r.mode == PlayMode::NormalPlay || r.betId == 1, "betId above 1 outside the single-hand game");
     read.Require(IsHandCountOf(r.mode, r.hands), std::to_string(r.hands) + " hands in " + std::string(EnumName(r.mode)));
     read.Require(r.mode == PlayMode::MultiStrike || (r.strike == 0 && r.strikeWin == 0 && !r.freePass),
                  "a strike level outside the multi-strike game");
