@@ -8,8 +8,12 @@ every kill checks:
     the last state the child reported, or that state one whole step on (a
     deal's charge with its experience and level rise, or a round's pay) -
     never part of a step.
-A kill between deal and draw is counted as a round lost when the charge is
-kept and no round waits at the next start.
+After a kill with a round in play (between a deal's charge and its pay), the
+next start must reopen that round: waiting for the draw with the same cards and
+holds, or, when DRAW was already pressed, drawing the cards that were fixed at
+the press. A round lost is a charge kept with no round kept (while no draw can have
+ended it yet), a round kept that is not the hand the child last showed
+waiting, or a kept round that does not come back so. The start that finds it plays it out before the next run.
 
   tools/killtest/killtest.py BUILD_DIR KILLS [--seed N]
 """
@@ -41,11 +45,36 @@ def stored(folder):
     try:
         verdict = db.execute("PRAGMA integrity_check").fetchone()[0]
         values = dict(db.execute("SELECT key, value FROM settings WHERE key IN "
-                                 "('totalCoins', 'playerExp', 'playerLevel')").fetchall())
+                                 "('totalCoins', 'playerExp', 'playerLevel', 'roundInPlay')").fetchall())
     finally:
         db.close()
     state = (int(values.get("totalCoins", "20000")), int(values.get("playerExp", 0)), int(values.get("playerLevel", 1)))
-    return verdict, state
+    return verdict, state, values.get("roundInPlay")
+
+
+def fields(round_text):
+    return dict(field.split("=", 1) for field in round_text.split(";"))
+
+
+RESUME_SCRIPT = "start\nwait 6\nstate\nkey Return\nwait 3\nstate\n"
+
+
+def resumed(vpoker, data, folder, round_text):
+    """True when the next start shows the stored round as it was kept; it is played out either way."""
+    path = os.path.join(folder, "resume.vps")
+    with open(path, "w") as out:
+        out.write(RESUME_SCRIPT)
+    run = subprocess.run([vpoker, "--headless", "--script", path, "--data-dir", data],
+                         capture_output=True, text=True, timeout=START_SECONDS)
+    found = list(soak.states(run.stdout))
+    if run.returncode != 0 or not found:
+        return False
+    first, kept = found[0], fields(round_text)
+    held = " ".join(kept["held"])
+    if "drawn" in kept:
+        return first.get("screen") == "table" and first.get("dealState") == "Idle" and first.get("hand") == kept["drawn"]
+    return (first.get("screen") == "table" and first.get("dealState") == "WaitDraw"
+            and first.get("hand") == kept["dealt"] and first.get("held") == held)
 
 
 def deals_from(state):
@@ -85,7 +114,9 @@ def wait_for_first_state(child, output):
 
 
 def reported_states(text):
-    return [(int(b["coins"]), int(b["exp"]), int(b["level"]), b.get("dealState")) for b in soak.states(text)]
+    """The states the child reported in full; the kill may cut the last one short."""
+    whole = [b for b in soak.states(text) if {"coins", "exp", "level", "dealState", "hand"} <= b.keys()]
+    return [(int(b["coins"]), int(b["exp"]), int(b["level"]), b["dealState"], b["hand"]) for b in whole]
 
 
 def script(seed):
@@ -107,7 +138,8 @@ def main():
     args = parser.parse_args()
     vpoker = os.path.join(args.build, "vpoker")
     rng = random.Random(args.seed)
-    counts = {"kills": 0, "torn steps": 0, "rounds lost": 0, "integrity errors": 0, "failed starts": 0}
+    counts = {"kills": 0, "torn steps": 0, "rounds resumed": 0, "rounds lost": 0, "integrity errors": 0,
+              "failed starts": 0}
     problems = []
     with tempfile.TemporaryDirectory(prefix="vp-kill-") as folder:
         data = os.path.join(folder, "data")
@@ -128,7 +160,7 @@ def main():
             counts["kills"] += 1
             with open(output) as text:
                 states = reported_states(text.read())
-            verdict, found = stored(data)
+            verdict, found, round_text = stored(data)
             if verdict != "ok":
                 counts["integrity errors"] += 1
                 problems.append(f"kill {kill}: integrity check says {verdict}")
@@ -140,14 +172,28 @@ def main():
             if not committed(last[:3], found):
                 counts["torn steps"] += 1
                 problems.append(f"kill {kill}: stored {found} is not {last[:3]} nor one step after it")
-            elif found in deals_from(last[:3]) or (last[3] == "WaitDraw" and found == last[:3]):
+            # A charge the child had not yet reported as a dealt hand: the round has not been drawn.
+            unreported_deal = found in deals_from(last[:3])
+            waiting = last[3] == "WaitDraw" and found == last[:3]
+            if round_text is None:
+                if unreported_deal:
+                    counts["rounds lost"] += 1
+                    problems.append(f"kill {kill}: a deal was charged and no round was kept")
+            elif waiting and fields(round_text).get("dealt") != last[4]:
                 counts["rounds lost"] += 1
-    print("| kills | torn steps | rounds lost | integrity errors | failed starts |")
-    print("|---|---|---|---|---|")
+                problems.append(f"kill {kill}: the hand {last[4]} waited, the store kept {round_text!r}")
+            elif resumed(vpoker, data, folder, round_text):
+                counts["rounds resumed"] += 1
+            else:
+                counts["rounds lost"] += 1
+                problems.append(f"kill {kill}: the round kept as {round_text!r} did not come back")
+    print("| " + " | ".join(counts) + " |")
+    print("|" + "---|" * len(counts))
     print("| " + " | ".join(str(counts[k]) for k in counts) + " |")
     for problem in problems[:20]:
         print("FAIL " + problem)
-    return 1 if counts["torn steps"] or counts["integrity errors"] or counts["failed starts"] else 0
+    failed = counts["torn steps"] or counts["rounds lost"] or counts["integrity errors"] or counts["failed starts"]
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
