@@ -38,6 +38,11 @@ const KilledRound kRounds[] = {
                                 "wait 4\ntap MachineMultiStrike/btnDeal\nwait 4\nforce off\nkey 2\nexpect-state strike 2\n"
                                 "expect-state strikeWin 2100\n",
      false, false},
+    // Killed in the pause before the next level's deal: the next start deals it.
+    {"StrikeBetweenLevels", "MultiStrike",
+     std::string(kOpenStrike) + "force A A A K K\ntap MachineMultiStrike/btnDeal\nwait 2\ntap MachineMultiStrike/btnDeal\n"
+                                "wait 0.7\nexpect-state dealState Draw\nexpect-state strike 1\n",
+     false, false},
     {"SingleHandDrawing", "NormalPlay",
      std::string(kOpenNormal) + "tap MachineNormalPlay/btnDeal\nwait 0.6\nkey 4\ntap MachineNormalPlay/btnDeal\nframes 2\n",
      true, true},
@@ -68,6 +73,8 @@ TEST_P(RoundKill, TheSameRoundWaitsAtTheNextStart) {
         const std::size_t from = stored.find("drawn=") + 6;
         check += "expect-state dealState Idle\nexpect-state hand " + stored.substr(from, stored.find(';', from) - from) +
                  "\nexpect-settings roundInPlay absent\n";
+    } else if (killed.Last("dealState") != "WaitDraw") {
+        check += "expect-state dealState WaitDraw\n";
     } else {
         check += "expect-state dealState WaitDraw\nexpect-state hand " + killed.Last("hand") + "\nexpect-state held " +
                  killed.Last("held") + "\n";

@@ -58,10 +58,10 @@ void MachineNormalPlay::BindButtons() {
 void MachineNormalPlay::ClearForPress() {
     TableMachine::ClearForPress();
     if (!holdHint) return;
-    if (Ctrl().dealState == DealState::WaitDraw)
-        PlayStats::AddHoldCost(Ctrl().curLevel, holdHint->OnDraw());
-    else
-        holdHint->Clear();
+    if (Ctrl().dealState != DealState::WaitDraw) return holdHint->Clear();
+    const auto cost = holdHint->OnDraw();
+    // A draw fixed before the program ended was counted then.
+    if (!round() || !round()->drawn) PlayStats::AddHoldCost(Ctrl().curLevel, cost);
 }
 
 void MachineNormalPlay::CheckToDeal() {
