@@ -203,13 +203,8 @@ void MachineMultiPlay::DealOver() {
 
 void MachineMultiPlay::ShowResumedRound() {
     OnBtnHands(round()->hands);
-    const std::vector<MyCard*> hand = CardsInPlay();
-    for (std::size_t p = 0; p < hand.size(); ++p) {
-        hand[p]->ResetCard((*round()->dealt)[p], false);
-        hand[p]->ShowFace(true);
-        hand[p]->IsHeld(round()->held[p]);
-        CopyHold(round()->held[p], static_cast<int>(p));
-    }
+    LayDealtHand();
+    for (int p = 0; p < kHandSize; ++p) CopyHold(round()->held[static_cast<std::size_t>(p)], p);
     DealOver();
 }
 

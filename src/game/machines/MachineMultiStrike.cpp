@@ -328,12 +328,7 @@ void MachineMultiStrike::ShowResumedRound() {
         StartCoroutine(DelayNextStrike());
         return;
     }
-    const std::vector<MyCard*> hand = CardsInPlay();
-    for (std::size_t p = 0; p < hand.size(); ++p) {
-        hand[p]->ResetCard((*resumed.dealt)[p], false);
-        hand[p]->ShowFace(true);
-        hand[p]->IsHeld(resumed.held[p]);
-    }
+    LayDealtHand();
     DealOver();
 }
 

@@ -93,12 +93,7 @@ void MachineNormalPlay::DealOver() {
 }
 
 void MachineNormalPlay::ShowResumedRound() {
-    const std::vector<MyCard*> hand = CardsInPlay();
-    for (std::size_t p = 0; p < hand.size(); ++p) {
-        hand[p]->ResetCard((*round()->dealt)[p], false);
-        hand[p]->ShowFace(true);
-        hand[p]->IsHeld(round()->held[p]);
-    }
+    LayDealtHand();
     DealOver();
 }
 

@@ -68,17 +68,29 @@ void TableMachine::Deal() {
 // shows the same cards at the next start, never new ones.
 void TableMachine::FixTheDraw() {
     if (!round_ || !round_->dealt || round_->drawn) return;
-    const std::vector<MyCard*> hand = CardsInPlay();
-    for (std::size_t p = 0; p < hand.size() && p < round_->held.size(); ++p) round_->held[p] = hand[p]->IsHeld();
+    TakeHoldsFromTable();
     FixDraw(*round_);
     SaveRound();
 }
 
 void TableMachine::OnCardHeld(bool, int) {
     if (!round_ || !round_->dealt) return;
+    TakeHoldsFromTable();
+    SaveRound();
+}
+
+void TableMachine::TakeHoldsFromTable() {
     const std::vector<MyCard*> hand = CardsInPlay();
     for (std::size_t p = 0; p < hand.size() && p < round_->held.size(); ++p) round_->held[p] = hand[p]->IsHeld();
-    SaveRound();
+}
+
+void TableMachine::LayDealtHand() {
+    const std::vector<MyCard*> hand = CardsInPlay();
+    for (std::size_t p = 0; p < hand.size() && p < round_->held.size(); ++p) {
+        hand[p]->ResetCard((*round_->dealt)[p], false);
+        hand[p]->ShowFace(true);
+        hand[p]->IsHeld(round_->held[p]);
+    }
 }
 
 void TableMachine::ResumeRound(const RoundRecord& round) {

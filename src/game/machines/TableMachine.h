@@ -114,6 +114,8 @@ protected:
     // Ends the round: its winnings, when there are any, are paid in the same
     // step of the store that forgets the round.
     void EndRoundPaying(std::int64_t winCoins);
+    // The resumed round's dealt cards face up on the table, held as they were.
+    void LayDealtHand();
     // The Deal state and the controller's deal step, then the machine's deal sequence.
     void StartDealing(eng::Routine deal);
     // The dealt cards turned up one by one.
@@ -130,6 +132,8 @@ protected:
 private:
     bool IsMoving() const;
     void FixTheDraw();
+    // The round in play takes the holds the cards show.
+    void TakeHoldsFromTable();
     eng::Routine DrawOnceShown();
 
     bool pressPending_ = false;
