@@ -1,0 +1,32 @@
+// Any text under the round-in-play key, as another program or a damaged file
+// may leave it: a text that loads is a round the tables can play, and writing
+// it again gives the same text back.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "game/machines/RoundRecord.h"
+
+namespace {
+bool Playable(const RoundRecord& r) {
+    const bool multi = r.mode == PlayMode::MultiPlay;
+    return r.game >= LevelScene::JACKS_OR_BETTER && r.bet > 0 && r.betId >= 1 && r.betId <= 5 &&
+           (multi ? r.hands >= 5 && r.hands <= 25 : r.hands == 1) && r.strike >= 0 && r.strike <= 3 && r.strikeWin >= 0 &&
+           static_cast<int>(r.levelsBelow.size()) == r.strike && (r.dealt || r.strike > 0) &&
+           (!r.drawn || r.dealt) && (r.extraDrawn.empty() || (multi && r.drawn));
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const RoundRecord::Decoded decoded = RoundRecord::Decode(text);
+    if (!decoded.record) {
+        if (decoded.error.empty()) std::abort();
+        return 0;
+    }
+    if (!Playable(*decoded.record)) std::abort();
+    const std::string written = decoded.record->Encode();
+    const RoundRecord::Decoded again = RoundRecord::Decode(written);
+    if (!again.record || again.record->Encode() != written) std::abort();
+    return 0;
+}
