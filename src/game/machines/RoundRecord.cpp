@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "game/cards/BetLadder.h"
 #include "game/cards/HandText.h"
@@ -128,6 +129,14 @@ std::optional<Fields> FieldsOf(const std::string& text, std::string& error) {
     return fields;
 }
 
+// The game lists name each game after its mode.
+PlayMode ModeOfGame(LevelScene game) {
+    const std::string_view name = EnumName(game);
+    if (name.starts_with("MULTIPLAY_")) return PlayMode::MultiPlay;
+    if (name.starts_with("MULTISTRIKE_")) return PlayMode::MultiStrike;
+    return PlayMode::NormalPlay;
+}
+
 bool IsLadderBet(std::int64_t bet) {
     return std::find(BetLadder::kRungs.begin(), BetLadder::kRungs.end(), bet) != BetLadder::kRungs.end();
 }
@@ -140,6 +149,8 @@ bool IsHandCountOf(PlayMode mode, int hands) {
 // What one field cannot say alone: the fields agree with the mode and with each other.
 void CheckAgreement(const RoundRecord& r, FieldReader& read) {
     read.Require(r.game >= LevelScene::JACKS_OR_BETTER, "game \"" + std::string(EnumName(r.game)) + "\" is no game");
+    read.Require(ModeOfGame(r.game) == r.mode,
+                 std::string(EnumName(r.game)) + " is no " + std::string(EnumName(r.mode)) + " game");
     read.Require(IsLadderBet(r.bet), "bet " + std::to_string(r.bet) + " is no rung of the ladder");
     read.Require(IsHandCountOf(r.mode, r.hands), std::to_string(r.hands) + " hands in " + std::string(EnumName(r.mode)));
     read.Require(r.mode == PlayMode::MultiStrike || (r.strike == 0 && r.strikeWin == 0 && !r.freePass),

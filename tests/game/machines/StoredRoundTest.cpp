@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRound{"no fields", "garbage", "bad field \"garbage\""},
                       BadRound{"no deal", kGood, "no dealt hand"},
                       BadRound{"a scene for a game", "game=LobbyScene" + kGood.substr(20) + kDealt, "is no game"},
+                      BadRound{"a game of another mode", "game=DEUCES_WILD;mode=MultiStrike" + kGood.substr(36) + kDealt,
+                               "DEUCES_WILD is no MultiStrike game"},
                       BadRound{"an unknown game", "game=POKER" + kGood.substr(20) + kDealt, "bad game \"POKER\""},
                       BadRound{"a bet off the ladder", "game=JACKS_OR_BETTER;mode=NormalPlay;bet=150;betId=1;hands=1;strike=0;"
                                                        "strikeWin=0;free=0;held=00000" + kDealt, "no rung"},
