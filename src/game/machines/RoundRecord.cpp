@@ -27,11 +27,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-std::string HandField(const RoundRecord::Hand& hand) { return HandText::Of(hand); }
-
-std::string HandsField(const char* name, const std::vector<RoundRecord::Hand>& hands) {
+std::string HandsField(const std::vector<RoundRecord::Hand>& hands) {
     std::string text;
-    for (const RoundRecord::Hand& hand : hands) text += (text.empty() ? name : ",") + HandField(hand);
+    for (const RoundRecord::Hand& hand : hands) text += (text.empty() ? "" : std::string(1, kHandEnd)) + HandText::Of(hand);
     return text;
 }
 
@@ -167,14 +165,19 @@ void CheckAgreement(const RoundRecord& r, FieldReader& read) {
 }  // namespace
 
 std::string RoundRecord::Encode() const {
-    std::string text = "game=" + std::string(EnumName(game)) + ";mode=" + std::string(EnumName(mode)) +
-                       ";bet=" + std::to_string(bet) + ";betId=" + std::to_string(betId) + ";hands=" + std::to_string(hands) +
-                       ";strike=" + std::to_string(strike) + ";strikeWin=" + std::to_string(strikeWin) +
-                       ";free=" + (freePass ? "1" : "0") + ";held=" + HeldField(held);
-    if (dealt) text += ";dealt=" + HandField(*dealt);
-    if (drawn) text += ";drawn=" + HandField(*drawn);
-    text += HandsField(";extra=", extraDrawn);
-    text += HandsField(";below=", levelsBelow);
+    std::vector<std::pair<const char*, std::string>> fields{
+        {"game", std::string(EnumName(game))},   {"mode", std::string(EnumName(mode))},
+        {"bet", std::to_string(bet)},            {"betId", std::to_string(betId)},
+        {"hands", std::to_string(hands)},        {"strike", std::to_string(strike)},
+        {"strikeWin", std::to_string(strikeWin)}, {"free", freePass ? "1" : "0"},
+        {"held", HeldField(held)},
+    };
+    if (dealt) fields.emplace_back("dealt", HandText::Of(*dealt));
+    if (drawn) fields.emplace_back("drawn", HandText::Of(*drawn));
+    if (!extraDrawn.empty()) fields.emplace_back("extra", HandsField(extraDrawn));
+    if (!levelsBelow.empty()) fields.emplace_back("below", HandsField(levelsBelow));
+    std::string text;
+    for (const auto& [name, value] : fields) text += (text.empty() ? "" : std::string(1, kFieldEnd)) + name + "=" + value;
     return text;
 }
 
