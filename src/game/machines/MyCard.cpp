@@ -1,7 +1,5 @@
 #include "game/cards/MyCard.h"
 
-#include <array>
-
 #include "engine/anim/Tweening.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
