@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <ostream>
 
-#include "game/cards/HandText.h"
 #include "app/RulesArguments.h"
 #include "app/RulesTable.h"
+#include "app/Subcommands.h"
 #include "game/cards/BetLadder.h"
+#include "game/cards/HandText.h"
 #include "game/machines/TableRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {
-constexpr int kBadArguments = 2;
 constexpr int kTableLevels = 5;
 
 std::string Fixed8(double value) {
@@ -44,10 +44,7 @@ FiveCodes CodesOf(const HandText& hand) {
     return codes;
 }
 
-int Fail(std::ostream& err, const std::string& problem) {
-    err << "vpoker analyze: " << problem << std::endl;
-    return kBadArguments;
-}
+int Fail(std::ostream& err, const std::string& problem) { return RefuseArguments(err, "analyze", problem); }
 }  // namespace
 
 int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

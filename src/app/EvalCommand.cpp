@@ -6,15 +6,15 @@
 #include <ostream>
 #include <string>
 
-#include "game/cards/HandText.h"
 #include "app/RulesArguments.h"
 #include "app/RulesTable.h"
+#include "app/Subcommands.h"
 #include "game/cards/CardData.h"
+#include "game/cards/HandText.h"
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
 
 namespace {
-constexpr int kBadArguments = 2;
 
 // Cards are made once the table exists, so they take its suit pictures.
 std::vector<CardPtr> MakeCards(const HandText& hand) {
@@ -32,10 +32,7 @@ std::int64_t LargestPay(const PayTable& table) {
 
 void PrintWin(std::ostream& out, const Win& win) { out << EnumName(win.winType) << ' ' << win.winCoins << '\n'; }
 
-int Fail(std::ostream& err, const std::string& problem) {
-    err << "vpoker eval: " << problem << std::endl;
-    return kBadArguments;
-}
+int Fail(std::ostream& err, const std::string& problem) { return RefuseArguments(err, "eval", problem); }
 }  // namespace
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

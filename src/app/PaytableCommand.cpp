@@ -5,6 +5,7 @@
 
 #include "app/RulesArguments.h"
 #include "app/RulesTable.h"
+#include "app/Subcommands.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,6 @@
 #include "game/progress/UIChooseBetPanel.h"
 
 namespace {
-constexpr int kBadArguments = 2;
 
 bool IsRung(std::int64_t bet) {
     const auto& ladder = BetLadder::kRungs;
@@ -47,10 +47,7 @@ void PrintTable(std::ostream& out, const RulesTable& table) {
     out << "marker=" << ShownMarker(view) << '\n';
 }
 
-int Fail(std::ostream& err, const std::string& problem) {
-    err << "vpoker paytable: " << problem << std::endl;
-    return kBadArguments;
-}
+int Fail(std::ostream& err, const std::string& problem) { return RefuseArguments(err, "paytable", problem); }
 }  // namespace
 
 int RunPaytableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

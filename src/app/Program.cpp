@@ -8,8 +8,6 @@
 #include "app/WindowMode.h"
 
 namespace {
-constexpr int kBadArguments = 2;
-
 void PrintHelp(std::ostream& out) {
     out << CommandLine::Usage();
     for (const auto& subcommand : Subcommands()) out << "       vpoker " << subcommand.usage << '\n';

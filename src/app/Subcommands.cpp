@@ -4,6 +4,8 @@
 #include "app/EvalCommand.h"
 #include "app/PaytableCommand.h"
 
+#include <ostream>
+
 const std::vector<Subcommand>& Subcommands() {
     static const std::vector<Subcommand> table{
         {"analyze", "analyze GAME [--level N] [--hand C1 C2 C3 C4 C5]", &RunAnalyzeCommand},
@@ -18,4 +20,9 @@ const Subcommand* FindSubcommand(const std::string& name) {
     for (const auto& subcommand : Subcommands())
         if (name == subcommand.name) return &subcommand;
     return nullptr;
+}
+
+int RefuseArguments(std::ostream& err, const char* name, const std::string& problem) {
+    err << "vpoker " << name << ": " << problem << std::endl;
+    return kBadArguments;
 }

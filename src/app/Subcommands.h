@@ -12,6 +12,11 @@ struct Subcommand {
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
+inline constexpr int kBadArguments = 2;
+
+// Refuses a subcommand's arguments: "vpoker NAME: problem" on err, and the status for bad arguments.
+int RefuseArguments(std::ostream& err, const char* name, const std::string& problem);
+
 // The table the program dispatches on; a new subcommand is one entry here.
 const std::vector<Subcommand>& Subcommands();
 const Subcommand* FindSubcommand(const std::string& name);
