@@ -12,8 +12,6 @@ using eng::Color;
 
 const Color kScreen = Color::Rgb255(22, 26, 38);
 const Color kCard = Color::Rgb255(38, 52, 86);
-const Color kBadge = Color::Rgb255(255, 204, 0);
-const Color kInk = Color::Rgb255(28, 28, 30);
 const Color kLight = Color::Rgb255(236, 240, 248);
 const Color kSoft = Color::Rgb255(160, 172, 196);
 const Color kClose = Color::Rgb255(70, 78, 100);
@@ -26,8 +24,7 @@ constexpr const char* kExplanation =
 SampleAdView::Parts SampleAdView::Open(bool rewarded, std::function<void()> onClose) {
     eng::SceneObject* overlay = sim_overlay::Open(kName, kScreen);
     if (!overlay) return {};
-    eng::SceneObject& badge = sim_overlay::Card(*overlay, "badge", {-220, 570}, {230, 56}, kBadge);
-    sim_overlay::Label(badge, "txtBadge", "SAMPLE AD", {0, 0}, {210, 46}, 30, kInk, true);
+    sim_overlay::Badge(*overlay, "SAMPLE AD", {-220, 570}, {230, 56}, 30);
     eng::Text& countdown = sim_overlay::Label(*overlay, "txtCountdown", "", {150, 570}, {260, 50}, 28, kSoft);
     eng::Button& close = sim_overlay::Button(*overlay, "btnCloseAd", "\u2715", {300, 570}, {84, 84}, kClose, kLight,
                                              std::move(onClose));
@@ -41,7 +38,7 @@ SampleAdView::Parts SampleAdView::Open(bool rewarded, std::function<void()> onCl
     sim_overlay::Label(card, "txtTerms", terms, {0, -210}, {540, 130}, 30, kLight);
     eng::SceneObject& track = sim_overlay::Card(*overlay, "progressTrack", {0, -470}, {620, 16}, kTrack);
     eng::Image& progress =
-        eng::ui::NewImage(track, "imgProgress", {.size = {600, 8}}, {.color = kBadge, .raycastTarget = false});
+        eng::ui::NewImage(track, "imgProgress", {.size = {600, 8}}, {.color = sim_overlay::kBadgeColor, .raycastTarget = false});
     progress.SetFillMethod(eng::FillMethod::Horizontal);
     progress.SetFillOrigin(eng::FillOrigin::Left);
     progress.SetFillAmount(0);

@@ -10,9 +10,7 @@ using eng::Vec2;
 
 const Color kBackdrop = Color::Rgb255(0, 0, 0, 150);
 const Color kSheet = Color::Rgb255(246, 246, 248);
-const Color kInk = Color::Rgb255(28, 28, 30);
 const Color kMuted = Color::Rgb255(110, 110, 118);
-const Color kBadge = Color::Rgb255(255, 204, 0);
 const Color kNoticeBox = Color::Rgb255(255, 243, 205);
 const Color kNoticeInk = Color::Rgb255(120, 80, 0);
 const Color kConfirm = Color::Rgb255(0, 122, 255);
@@ -27,17 +25,16 @@ eng::SceneObject* SandboxSheet::Open(const std::string& product, const std::stri
     eng::SceneObject* overlay = sim_overlay::Open(kName, kBackdrop);
     if (!overlay) return nullptr;
     eng::SceneObject& sheet = sim_overlay::Card(*overlay, "sheet", {0, kSheetY}, kSheetSize, kSheet);
-    eng::SceneObject& badge = sim_overlay::Card(sheet, "badge", {0, 250}, {220, 48}, kBadge);
-    sim_overlay::Label(badge, "txtBadge", "SANDBOX", {0, 0}, {200, 40}, 26, kInk, true);
+    sim_overlay::Badge(sheet, "SANDBOX", {0, 250}, {220, 48}, 26);
     sim_overlay::Label(sheet, "txtHeading", "Confirm your purchase", {0, 185}, {600, 50}, 34, kMuted);
     sim_overlay::Label(sheet, "txtProduct", product.empty() ? "Unnamed product" : product, {0, 115}, {620, 70}, 50,
-                       kInk, true);
+                       sim_overlay::kInk, true);
     sim_overlay::Label(sheet, "txtPrice", price.empty() ? "No price" : price, {0, 45}, {400, 60}, 44, kConfirm, true);
     eng::SceneObject& notice = sim_overlay::Card(sheet, "notice", {0, -50}, {600, 84}, kNoticeBox);
     sim_overlay::Label(notice, "txtNotice", kNotice, {0, 0}, {560, 60}, 30, kNoticeInk, true);
     auto cancel = [answer] { answer(false); };
     auto confirm = [answer] { answer(true); };
-    sim_overlay::Button(sheet, "btnCancel", "Cancel", {-160, -190}, {290, 96}, kCancel, kInk, cancel);
+    sim_overlay::Button(sheet, "btnCancel", "Cancel", {-160, -190}, {290, 96}, kCancel, sim_overlay::kInk, cancel);
     sim_overlay::Button(sheet, "btnConfirm", "Confirm", {160, -190}, {290, 96}, kConfirm, Color::White(), confirm);
     return overlay;
 }

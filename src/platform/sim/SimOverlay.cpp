@@ -51,6 +51,11 @@ eng::SceneObject& Card(eng::SceneObject& parent, const std::string& name, eng::V
         .gameObject();
 }
 
+void Badge(eng::SceneObject& parent, const std::string& text, eng::Vec2 at, eng::Vec2 size, float fontSize) {
+    eng::SceneObject& badge = Card(parent, "badge", at, size, kBadgeColor);
+    Label(badge, "txtBadge", text, {0, 0}, {size.x - 20, size.y - 8}, fontSize, kInk, true);
+}
+
 eng::Text& Label(eng::SceneObject& parent, const std::string& name, const std::string& text, eng::Vec2 at,
                  eng::Vec2 size, float fontSize, eng::Color color, bool bold) {
     return eng::ui::NewText(parent, name, text, {.at = at, .size = size},
