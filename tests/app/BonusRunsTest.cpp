@@ -67,7 +67,7 @@ TEST_F(BonusRuns, AnUnreadableLastTimeCountsAsAFirstRunAndIsOverwritten) {
 TEST_F(BonusRuns, WithTheWelcomeOfferTakenAMondayHasNoDeal) {
     Run("2026-03-09 10:00:00",
         "expect-state timeStates IsNewDay\nexpect btnDeals/imgBadge active 0\ntap btnDeals\nwait 1\n"
-        "expect Popup/Mask active 0\n",
+        "expect mask active 0\n",
         "set popupWelcome int 1\n");
     Run("2026-03-10 10:00:00", "expect btnDeals/imgBadge active 1\ntap btnDeals\nwait 1\nexpect GO_Welcome active 1\n",
         "set popupWelcome int 0\n");

@@ -127,7 +127,7 @@ TEST_F(StorePurchase, APopupSellsThroughTheStoreAndAnyGrantClosesEveryPopup) {
     Run("clock 2026-03-12 10:00:00\n" + std::string(kToLobby) +
         "tap btnDeals\nwait 1\nexpect GO_Limited active 1\n"
         "tap GO_Limited/btnBuy\nframes 1\n"
-        "expect-state coins 45020000\nexpect GO_Limited active 0\nexpect Popup/Mask active 0\n"
+        "expect-state coins 45020000\nexpect GO_Limited active 0\nwait 0.3\nexpect mask active 0\n"
         "tap btnDeals\nwait 1\nexpect GO_Limited active 1\n"
         "deliver kp_coin1\nframes 1\nexpect-state coins 45170000\nexpect GO_Limited active 0\n");
 }

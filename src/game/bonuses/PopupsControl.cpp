@@ -1,12 +1,17 @@
 #include "game/bonuses/PopupsControl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/bonuses/TimeView.h"
+#include "game/presentation/AnimTool.h"
 #include "game/bonuses/Time_Manager.h"
 #include "engine/anim/Tweening.h"
 #include "engine/services/SettingsReader.h"
-#include "game/presentation/AnimTool.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/art/Palette.h"
+#include "game/presentation/PanelPop.h"
 
 eng::Ref<PopupsControl> PopupsControl::instance_;
 
@@ -21,12 +26,22 @@ bool MarkerAllows(KindofPopups kind) {
     return eng::SettingsReader::Int("popup" + std::string(EnumName(kind)), 0, INT32_MIN, INT32_MAX) <= 0;
 }
 
-// A pop-in still running would leave the popup half grown at its next showing.
+// At once: a pop still running would leave the popup half grown at its next showing.
 void Hide(eng::SceneObject* popup) {
-    if (!popup) return;
+    if (!popup || !popup->activeSelf()) return;
+    if (AnimTool* anim = AnimTool::instance.get()) anim->ShowMask(false, popup);
     eng::tween::KillTweensOf(*popup);
     popup->SetLocalScale(1);
     popup->SetActive(false);
+}
+
+// The dot of the offer shown is lit; the dots shown stay centred under the popup.
+void ShowDot(eng::SceneObject& dot, float x, bool shown, bool current) {
+    dot.SetActive(shown);
+    dot.SetAnchoredPosition({x, dot.anchoredPosition().y});
+    eng::SceneObject* picture = dot.Find(PopupsControl::kDotPictureName);
+    if (auto* image = picture ? picture->GetComponent<eng::Image>() : nullptr)
+        image->SetColor(current ? art::palette::kGold : art::palette::kSky.WithAlpha(0.55f));
 }
 }  // namespace
 
@@ -88,15 +103,19 @@ bool PopupsControl::OfferRunning(KindofPopups kind) {
     return view->TimeComputations() != TimeView::kComplete;
 }
 
+bool PopupsControl::CanShow(KindofPopups kind) { return Known(kind) && CanBuyThis(kind) && OfferRunning(kind); }
+
 void PopupsControl::ShowPop(KindofPopups kind) {
-    if (!Known(kind) || !CanBuyThis(kind) || !OfferRunning(kind)) return;
-    eng::SceneObject* popup = PopupOf(kind);
-    if (!popup) return;
-    if (Mask) Mask->SetActive(true);
-    if (AnimTool::instance)
-        AnimTool::instance->ScaleOpen(*popup, 0, true);
-    else
-        popup->SetActive(true);
+    if (CanShow(kind) && PopupOf(kind)) Open(kind);
+}
+
+// Over the shared mask, whose tap (or the back key) closes it; an offer shown
+// before is put away only once the new one lies over the mask, so the dimming stays.
+void PopupsControl::Open(KindofPopups kind) {
+    const std::optional<KindofPopups> shown = OpenPop();
+    ShowPager(kind);
+    PanelPop::Open(*PopupOf(kind), eng::WhileAlive(*this, [this, kind] { ClosePop(kind); }));
+    if (shown && *shown != kind) Hide(PopupOf(*shown));
 }
 
 std::optional<KindofPopups> PopupsControl::FirstEligible() const {
@@ -114,13 +133,53 @@ bool PopupsControl::HasDealNow() {
     return kind && OfferRunning(*kind);
 }
 
+std::vector<KindofPopups> PopupsControl::DealsNow() {
+    std::vector<KindofPopups> deals;
+    for (KindofPopups kind : showOrder)
+        if (CanShow(kind) && PopupOf(kind)) deals.push_back(kind);
+    return deals;
+}
+
+std::optional<KindofPopups> PopupsControl::OpenPop() const {
+    for (KindofPopups kind : showOrder)
+        if (const eng::SceneObject* popup = PopupOf(kind); popup && popup->activeSelf()) return kind;
+    return std::nullopt;
+}
+
+void PopupsControl::PageDeals(int step) {
+    const std::vector<KindofPopups> deals = DealsNow();
+    const std::optional<KindofPopups> shown = OpenPop();
+    if (deals.empty() || !shown) return;
+    const auto at = std::find(deals.begin(), deals.end(), *shown);
+    const auto count = static_cast<int>(deals.size());
+    const int from = at == deals.end() ? 0 : static_cast<int>(at - deals.begin());
+    ShowDealAt(static_cast<std::size_t>(((from + step) % count + count) % count));
+}
+
+void PopupsControl::ShowDealAt(std::size_t index) {
+    const std::vector<KindofPopups> deals = DealsNow();
+    if (index >= deals.size() || OpenPop() == deals[index]) return;
+    Open(deals[index]);
+}
+
+// Arrows only when there is somewhere to go; one dot per offer open now.
+void PopupsControl::ShowPager(KindofPopups kind) {
+    eng::SceneObject* pager = PopupOf(kind)->FindDeep(kPagerName);
+    if (!pager) return;
+    const std::vector<KindofPopups> deals = DealsNow();
+    pager->SetActive(deals.size() > 1);
+    const float first = -kDotPitch * static_cast<float>(deals.size() - 1) / 2;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kKindofPopupsCount); ++i)
+        if (eng::SceneObject* dot = pager->FindDeep(kDotName + std::to_string(i)))
+            ShowDot(*dot, first + kDotPitch * static_cast<float>(i), i < deals.size(), i < deals.size() && deals[i] == kind);
+}
+
 void PopupsControl::ClosePop(KindofPopups kind) {
     if (!Known(kind)) return;
-    if (Mask) Mask->SetActive(false);
-    Hide(PopupOf(kind));
+    eng::SceneObject* popup = PopupOf(kind);
+    if (popup && popup->activeSelf()) PanelPop::Close(*popup);
 }
 
 void PopupsControl::CloseAllPop() {
     for (const auto& popup : GO_List) Hide(popup.get());
-    if (Mask) Mask->SetActive(false);
 }

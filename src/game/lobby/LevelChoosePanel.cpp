@@ -21,7 +21,7 @@ void LevelChoosePanel::Start() {
 void LevelChoosePanel::ShowPanel(bool isTrue) {
     if (!isTrue) {
         gameObject().SetActive(false);
-        if (AnimTool::instance) AnimTool::instance->ShowMask(false);
+        if (AnimTool::instance) AnimTool::instance->ShowMask(false, &gameObject());
         return;
     }
     CloseAllPlay();

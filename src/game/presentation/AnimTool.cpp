@@ -97,7 +97,7 @@ void AnimTool::Start() {
     if (!mask) return;
     if (auto* button = mask->GetComponent<eng::Button>()) button->onClick.Add(*this, [this] { CloseMaskAction(); });
     // A panel opened before the first frame (the Christmas offer at the lobby's start) keeps its mask.
-    if (!maskOpen_) mask->gameObject().SetActive(false);
+    if (maskLayers_.empty()) mask->gameObject().SetActive(false);
 }
 
 void AnimTool::OnDestroy() {
@@ -327,23 +327,49 @@ void AnimTool::ShowMask(bool isTrue, SceneObject* parent, std::function<void()> 
     if (isTrue)
         OpenMask(parent ? *parent : gameObject(), std::move(call));
     else
-        CloseMask();
+        CloseLayer(parent);
 }
 
 void AnimTool::OpenMask(SceneObject& parent, std::function<void()> call) {
-    SceneObject& object = mask->gameObject();
+    std::erase_if(maskLayers_, [&parent](const MaskLayer& layer) { return layer.panel.get() == &parent; });
+    maskLayers_.push_back({eng::Ref<SceneObject>(&parent), std::move(call)});
     tween::CompleteTweensOf(*mask);
-    object.SetActive(true);
-    maskCall = std::move(call);
-    maskOpen_ = true;
-    object.SetParent(&parent);
-    object.SetSiblingIndex(0);  // beneath the panel's own content
-    object.SetLocalPosition({});
+    LayMaskUnder(maskLayers_.back());
     tween::Fade(*mask, kMaskAlpha, kMaskOpenSeconds);
 }
 
+void AnimTool::LayMaskUnder(const MaskLayer& layer) {
+    SceneObject& object = mask->gameObject();
+    object.SetActive(true);
+    maskCall = layer.call;
+    object.SetParent(layer.panel.get());
+    object.SetSiblingIndex(0);  // beneath the panel's own content
+    object.SetLocalPosition({});
+}
+
+void AnimTool::CloseLayer(const SceneObject* parent) {
+    if (parent)
+        std::erase_if(maskLayers_, [parent](const MaskLayer& layer) { return layer.panel.get() == parent; });
+    else if (!maskLayers_.empty())
+        maskLayers_.pop_back();
+    DropHiddenLayers();
+    if (maskLayers_.empty()) return CloseMask();
+    // The panel beneath keeps its dimming: the mask moves under it, already dark.
+    tween::KillTweensOf(*mask);
+    LayMaskUnder(maskLayers_.back());
+    tween::Fade(*mask, kMaskAlpha, kMaskOpenSeconds);
+}
+
+// A panel hidden some other way (a purchase closing every popup) no longer lies over the mask.
+void AnimTool::DropHiddenLayers() {
+    std::erase_if(maskLayers_, [](const MaskLayer& layer) { return !layer.panel || !layer.panel->activeSelf(); });
+}
+
+bool AnimTool::IsMaskOpen() const {
+    return !maskLayers_.empty() && maskLayers_.back().panel && maskLayers_.back().panel->activeInHierarchy();
+}
+
 void AnimTool::CloseMask() {
-    maskOpen_ = false;
     // A fade-in still running would leave the hidden mask dark for the next opening.
     tween::KillTweensOf(*mask);
     eng::Image& image = *mask;

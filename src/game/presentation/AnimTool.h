@@ -62,18 +62,28 @@ public:
     // singleTime, replacing a count running on the same text; with no steps
     // it shows endVal at once.
     void ChangeValue(eng::Text& text, std::int64_t endVal, int times, std::function<void()> call = {});
-    // parent null: the mask lies under this tool's own object.
+    // Panels stack: each opening lays the mask under its panel, and each
+    // closing hands it back to the panel beneath, with that panel's tap action.
+    // Opening: parent null lays it under this tool's own object. Closing:
+    // parent names the panel that closes; null closes the topmost.
     void ShowMask(bool isTrue, eng::SceneObject* parent = nullptr, std::function<void()> call = {});
     void CloseMaskAction();
     // A panel lies over the mask: opened and not yet closing.
-    bool IsMaskOpen() const { return maskOpen_; }
+    bool IsMaskOpen() const;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    struct MaskLayer {
+        eng::Ref<eng::SceneObject> panel;
+        std::function<void()> call;
+    };
     void OpenMask(eng::SceneObject& parent, std::function<void()> call);
+    void CloseLayer(const eng::SceneObject* parent);
+    void DropHiddenLayers();
+    void LayMaskUnder(const MaskLayer& layer);
     void CloseMask();
     eng::Vec2 CoinCounterPosition() const;
     eng::Routine HideLater(eng::Ref<eng::SceneObject> obj, float time);
@@ -85,5 +95,6 @@ private:
 
     // The counting sequence running on each text, so a new count replaces it.
     std::map<const eng::Text*, eng::RoutineHandle> countings_;
-    bool maskOpen_ = false;
+    // The panels over the mask, the topmost last.
+    std::vector<MaskLayer> maskLayers_;
 };

@@ -16,7 +16,7 @@ void PanelPop::Close(eng::SceneObject& panel) {
     AnimTool* anim = AnimTool::instance.get();
     if (!anim) return panel.SetActive(false);
     anim->ScaleClose(panel, 0);
-    anim->ShowMask(false);
+    anim->ShowMask(false, &panel);
 }
 
 void PanelPop::PlayCloseClick() {

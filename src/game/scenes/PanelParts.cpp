@@ -15,6 +15,7 @@ namespace {
 namespace palette = art::palette;
 constexpr float kCloseInset = 14;  // from the panel's top and right edges to the control's
 constexpr float kBorder = 8;       // the body's frame, which a title keeps clear of
+constexpr float kTitleGap = 14;    // between a title's longest line and the close control
 }  // namespace
 
 eng::SceneObject& NewPanelBody(eng::SceneObject& parent, std::string name, eng::Vec2 size, bool takesTaps) {
@@ -25,10 +26,13 @@ eng::SceneObject& NewPanelBody(eng::SceneObject& parent, std::string name, eng::
 
 eng::Text& NewTitle(eng::SceneObject& panel, std::string name, std::string text, float height) {
     const eng::Vec2 size = panel.rectSize();
-    return eng::ui::NewText(
-        panel, std::move(name), std::move(text),
-        {.at = {0, size.y / 2 - kBorder - height / 2}, .size = {size.x - 2 * (theme::kCloseSize + kCloseInset), height}},
-        theme::Bold(height * theme::kTitleShare, theme::kTextAccent));
+    // Centred, so it keeps clear of the close control on both sides; a long title shrinks.
+    eng::ui::TextOptions look = theme::Bold(height * theme::kTitleShare, theme::kTextAccent);
+    look.bestFit = true;
+    return eng::ui::NewText(panel, std::move(name), std::move(text),
+                            {.at = {0, size.y / 2 - kBorder - height / 2},
+                             .size = {size.x - 2 * (theme::kCloseSize + kCloseInset + kTitleGap), height}},
+                            look);
 }
 
 eng::Button& NewCloseButton(eng::SceneObject& panel, std::function<void()> close) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,10 @@
 #include "game/bonuses/TimeView.h"
 #include "game/scenes/BonusParts.h"
 #include "game/scenes/PanelParts.h"
+#include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"
 #include "game/store/IAPManager.h"
+#include "game/store/PriceTag.h"
 #include "game/store/ProductId.h"
 
 namespace {
@@ -23,7 +26,13 @@ namespace names = art::names;
 namespace palette = art::palette;
 using bonus_parts::Picture;
 
-constexpr eng::Vec2 kPopupSize{600, 720};
+constexpr eng::Vec2 kPopupSize{600, 800};
+constexpr float kArrowX = 236;
+constexpr float kArrowY = 170;
+constexpr eng::Vec2 kArrowSize{72, 72};
+constexpr float kDotsY = -360;
+constexpr float kDotPitch = PopupsControl::kDotPitch;
+constexpr float kDotSize = 28;
 
 struct Offer {
     KindofPopups kind;
@@ -56,6 +65,48 @@ void BuildCountdown(eng::SceneObject& body, KindofPopups kind) {
     time.gameObject().AddComponent<TimeView>().kindofPopups = kind;
 }
 
+PopupsControl* Control() { return PopupsControl::Instance(); }
+
+void NewArrow(eng::SceneObject& pager, const char* name, float x, const char* sprite, int step) {
+    eng::Button& arrow = eng::ui::NewButton(pager, name, {.at = {x, kArrowY}, .size = kArrowSize},
+                                            SpriteOrColour(sprite, palette::kRoyal));
+    arrow.onClick.Add([step] {
+        if (PopupsControl* popups = Control()) popups->PageDeals(step);
+    });
+}
+
+// A dot per offer open now, each a tap target wider than it looks; PopupsControl shows as many as there are.
+void NewDots(eng::SceneObject& pager) {
+    const float first = -kDotPitch * (kKindofPopupsCount - 1) / 2.0f;
+    for (int i = 0; i < kKindofPopupsCount; ++i) {
+        eng::Button& target = eng::ui::NewButton(pager, PopupsControl::kDotName + std::to_string(i),
+                                                 {.at = {first + kDotPitch * static_cast<float>(i), kDotsY},
+                                                  .size = {kDotPitch, kDotPitch}},
+                                                 {.color = eng::Color::Clear()});
+        eng::ui::NewImage(target.gameObject(), PopupsControl::kDotPictureName, {.size = {kDotSize, kDotSize}},
+                          Picture(names::kCollectOver, palette::kSky));
+        target.onClick.Add([i] {
+            if (PopupsControl* popups = Control()) popups->ShowDealAt(static_cast<std::size_t>(i));
+        });
+    }
+}
+
+void BuildPager(eng::SceneObject& body) {
+    eng::SceneObject& pager = eng::ui::NewObject(body, PopupsControl::kPagerName, {.size = kPopupSize});
+    NewArrow(pager, PopupsControl::kPrevName, -kArrowX, names::kArrowLeft, -1);
+    NewArrow(pager, PopupsControl::kNextName, kArrowX, names::kArrowRight, 1);
+    NewDots(pager);
+}
+
+// The pack's price on the buy control, as in the store.
+void BuildBuyButton(eng::SceneObject& body, ProductId pack) {
+    eng::Button& buy = bonus_parts::NewGlossyButton(body, "btnBuy", {.at = {0, -282}, .size = {320, 100}},
+                                                    names::kButtonGold, palette::kGold, "BUY", [pack] {
+                                                        if (IAPManager::instance) IAPManager::instance->BuyProducts(pack);
+                                                    });
+    if (eng::SceneObject* caption = buy.gameObject().Find("Text")) caption->AddComponent<PriceTag>().pack = pack;
+}
+
 eng::SceneObject& BuildPopup(eng::SceneObject& root, const Offer& offer) {
     eng::SceneObject& body = panel_parts::NewPanelBody(root, offer.object, kPopupSize);
     panel_parts::NewTitle(body, "txtPopTitle", offer.title, 96);
@@ -67,12 +118,10 @@ eng::SceneObject& BuildPopup(eng::SceneObject& root, const Offer& offer) {
     eng::ui::NewText(body, "txtOffer", offer.text, {.at = {0, -54}, .size = {520, 80}},
                      {.size = theme::type::kCaption, .color = palette::kWhite, .wrap = true});
     if (offer.kind != KindofPopups::Welcome) BuildCountdown(body, offer.kind);
-    bonus_parts::NewGlossyButton(body, "btnBuy", {.at = {0, -282}, .size = {320, 100}}, names::kButtonGold,
-                                 palette::kGold, "BUY NOW", [pack = offer.pack] {
-                                     if (IAPManager::instance) IAPManager::instance->BuyProducts(pack);
-                                 });
+    BuildBuyButton(body, offer.pack);
+    BuildPager(body);
     panel_parts::NewCloseButton(body, [kind = offer.kind] {
-        if (PopupsControl* popups = PopupsControl::Instance()) popups->ClosePop(kind);
+        if (PopupsControl* popups = Control()) popups->ClosePop(kind);
     });
     return body;
 }
@@ -93,6 +142,5 @@ eng::Ref<eng::SceneObject>& FieldOf(PopupsControl& control, KindofPopups kind) {
 void BuildPopups(eng::SceneObject& parent) {
     eng::SceneObject& root = eng::ui::NewStretched(parent, PopupsControl::kObjectName);
     PopupsControl& control = root.AddComponent<PopupsControl>();
-    control.Mask = eng::ui::NewMask(root, "Mask", theme::kDimDeep).gameObject();
     for (const Offer& offer : kOffers) FieldOf(control, offer.kind) = BuildPopup(root, offer);
 }

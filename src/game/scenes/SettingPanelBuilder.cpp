@@ -103,8 +103,8 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
         if (RateApp::instance) RateApp::instance->OpenLocalRateForm();
     });
     panel.btnStats = BuildPanelButton(body, "btnStats", kPanelButtonX, theme::kBlueButton, "STATISTICS");
-    panel.btnStats->onClick.Add(panel, [owner = &panel] {
-        owner->ClosePanel();
+    // Over the settings, which are there again when the statistics close.
+    panel.btnStats->onClick.Add([] {
         if (UIStatsPanel::instance) UIStatsPanel::instance->ShowPanel(true);
     });
     panel_parts::NewCloseButton(body, eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }));

@@ -132,14 +132,17 @@ void BuildShop(eng::SceneObject& canvas, eng::SceneObject& videoOffer) {
 
 void BuildChristmas(eng::SceneObject& canvas) {
     eng::SceneObject& body = panel_parts::NewPanelBody(canvas, "UIChristmasPromotionPanel", kChristmasSize);
-    eng::SceneObject& banner = eng::ui::NewImage(body, "imgBanner", {.at = {0, 330}, .size = {560, 120}},
+    // Narrower than the panel and below its top edge, so the close control stands clear of it.
+    eng::SceneObject& banner = eng::ui::NewImage(body, "imgBanner", {.at = {0, 318}, .size = {440, 112}},
                                                  Picture(names::kButtonRed, palette::kBackRed))
                                    .gameObject();
+    eng::ui::TextOptions look = theme::Bold(theme::type::kDisplay, palette::kGoldLight);
+    look.bestFit = true;
     eng::Text& title = eng::ui::NewText(banner, "txtChristmasTitle", "CHRISTMAS SPECIAL",
-                                        {.at = {0, 4}, .size = {500, 80}}, theme::Bold(theme::type::kDisplay, palette::kGoldLight));
+                                        {.at = {0, 4}, .size = {390, 76}}, look);
     title.SetOutline(palette::kBackRedDark, 3);
-    eng::ui::NewImage(body, "imgHollyLeft", {.at = {-282, 300}, .size = {120, 96}}, Picture(names::kHolly, {}));
-    eng::ui::NewImage(body, "imgHollyRight", {.at = {282, 300}, .size = {120, 96}}, Picture(names::kHolly, {}));
+    eng::ui::NewImage(body, "imgHollyLeft", {.at = {-232, 290}, .size = {110, 88}}, Picture(names::kHolly, {}));
+    eng::ui::NewImage(body, "imgHollyRight", {.at = {232, 290}, .size = {110, 88}}, Picture(names::kHolly, {}));
     eng::ui::NewText(body, "txtChristmasInfo", "Festive coin packs, only until 7 January",
                      {.at = {0, 205}, .size = {520, 40}}, theme::Bold(theme::type::kLabel, palette::kSky));
     constexpr std::array<Vec2, 4> kFlakes{{{-250, 160}, {250, 150}, {-260, -330}, {255, -340}}};

@@ -136,6 +136,6 @@ void RateApp::CloseGooglePlayRateForm() {
 
 void RateApp::ClosePanel() {
     // The mask lies inside the dialog: put it away with it.
-    if (AnimTool* anim = AnimTool::instance.get(); anim && gameObject().activeSelf()) anim->ShowMask(false);
+    if (AnimTool* anim = AnimTool::instance.get(); anim && gameObject().activeSelf()) anim->ShowMask(false, &gameObject());
     gameObject().SetActive(false);
 }

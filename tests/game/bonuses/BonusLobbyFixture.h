@@ -7,6 +7,8 @@
 #include "game/bonuses/PopupsControl.h"
 #include "game/bonuses/TimeView.h"
 #include "game/bonuses/Time_Manager.h"
+#include "engine/ui/Image.h"
+#include "game/presentation/AnimTool.h"
 
 template <class Base = ::testing::Test>
 class BasicBonusLobbyFixture : public BasicLobbyFixture<Base> {
@@ -22,6 +24,11 @@ protected:
     }
 
     PopupsControl& Popups() { return *PopupsControl::Instance(); }
+    // The shared dimming mask lies over the lobby, under the given panel.
+    bool MaskShown() const { return AnimTool::instance && AnimTool::instance->IsMaskOpen(); }
+    bool MaskUnder(const std::string& panel) {
+        return MaskShown() && AnimTool::instance->mask->gameObject().parent() == &this->Object(panel);
+    }
     TimeView& ViewOf(const std::string& popup) {
         return *this->Object(popup + "/" + PopupsControl::kTimeChildName).template GetComponent<TimeView>();
     }

@@ -4,6 +4,7 @@
 
 #include "LobbyFixture.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/AnimTool.h"
 #include "game/progress/UIChooseBetPanel.h"
@@ -76,5 +77,38 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelTaps,
                                            PanelCase{"BetLadder", "UIChooseBetPanel", "txtBetTitle"},
                                            PanelCase{"Pays", "MachineMultiStrike/payTable", "txtLevelName"}),
                          [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.what); });
+
+// Statistics open over the settings: closing them, by their control, the back
+// key or a tap beside, leaves the settings open and dimmed; the next tap beside
+// closes the settings, and nothing beneath is reached.
+class StackedPanels : public LobbyFixture {
+protected:
+    void OpenStatsOverSettings() {
+        TapOn("btnSettings");
+        RunSeconds(0.6);
+        TapOn("UISettingPanel/btnStats");
+        RunSeconds(0.6);
+        ASSERT_TRUE(Shown("UIStatsPanel"));
+        ASSERT_TRUE(Shown("UISettingPanel"));
+    }
+};
+
+TEST_F(StackedPanels, ClosingTheTopPanelClosesThatPanelOnly) {
+    for (const char* how : {"control", "back key", "tap beside"}) {
+        OpenStatsOverSettings();
+        if (std::string(how) == "control") TapOn("UIStatsPanel/btnClose");
+        if (std::string(how) == "back key") eng::Input::PressKey(eng::Key::Escape);
+        if (std::string(how) == "tap beside") Tap({360, 1260});
+        RunSeconds(0.6);
+        EXPECT_FALSE(Shown("UIStatsPanel")) << how;
+        EXPECT_TRUE(Shown("UISettingPanel")) << how;
+        EXPECT_EQ(AnimTool::instance->mask->gameObject().parent(), &Object("UISettingPanel")) << how;
+        Tap({360, 1260});  // over the bonus bar, beside the settings
+        RunSeconds(0.6);
+        EXPECT_FALSE(Shown("UISettingPanel")) << how;
+        EXPECT_FALSE(AnimTool::instance->IsMaskOpen()) << how;
+        EXPECT_EQ(std::string(UILobby::instance->ScreenName()), "main") << how;
+    }
+}
 
 }  // namespace

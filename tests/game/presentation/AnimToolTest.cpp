@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CaseNames.h"
 #include "engine/core/SceneObject.h"
@@ -241,6 +242,42 @@ TEST_F(AnimToolTest, AMaskReopenedWhileFadingOutStaysShownAndDarkens) {
     EXPECT_TRUE(tool->mask->gameObject().activeInHierarchy());
     EXPECT_EQ(tool->mask->gameObject().parent(), &second);
     EXPECT_FLOAT_EQ(tool->mask->alpha(), AnimTool::kMaskAlpha);
+}
+
+// A panel opened from another (statistics from settings): closing the top one
+// hands the mask back to the one beneath, still dark, with that panel's tap.
+TEST_F(AnimToolTest, PanelsStackAndClosingOneLeavesTheOneBeneathDimmedAndClosable) {
+    SceneObject& below = NewPanel("below");
+    SceneObject& above = NewPanel("above");
+    std::vector<std::string> closed;
+    tool->ShowMask(true, &below, [&] { closed.push_back("below"); });
+    RunSeconds(0.5);
+    tool->ShowMask(true, &above, [&] { closed.push_back("above"); });
+    RunSeconds(0.5);
+    tool->ShowMask(false, &above);
+    RunSeconds(0.5);
+    EXPECT_TRUE(tool->IsMaskOpen());
+    EXPECT_EQ(tool->mask->gameObject().parent(), &below);
+    EXPECT_FLOAT_EQ(tool->mask->alpha(), AnimTool::kMaskAlpha);
+    Tap({40, 40});
+    EXPECT_EQ(closed, std::vector<std::string>{"below"});
+    tool->ShowMask(false, &below);
+    RunSeconds(0.3);
+    EXPECT_FALSE(tool->IsMaskOpen());
+    EXPECT_FALSE(tool->mask->gameObject().activeSelf());
+}
+
+// A panel hidden some other way (every popup closed by a purchase) gives up its place.
+TEST_F(AnimToolTest, APanelHiddenWithoutClosingIsSkippedWhenTheOneAboveCloses) {
+    SceneObject& hidden = NewPanel("hidden");
+    SceneObject& top = NewPanel("top");
+    tool->ShowMask(true, &hidden);
+    tool->ShowMask(true, &top);
+    hidden.SetActive(false);
+    tool->ShowMask(false);  // the topmost
+    RunSeconds(0.3);
+    EXPECT_FALSE(tool->IsMaskOpen());
+    EXPECT_FALSE(tool->mask->gameObject().activeSelf());
 }
 
 TEST_F(AnimToolTest, AMaskClosedWhileFadingInFadesInFromClearNextTime) {
