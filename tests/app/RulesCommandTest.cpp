@@ -29,7 +29,7 @@ TEST(PaytableCommand, PrintsTheSingleHandViewAsShownWithItsMarkedColumn) {
     EXPECT_EQ(run.out,
               "title=JACKS OR BETTER\n"
               "wild=None\n"
-              "ROYAL FLUSH|250|500|750|1000|4000\n"
+              "ROYAL FLUSH|250|500|750|1,000|4,000\n"
               "STRAIGHT FLUSH|50|100|150|200|250\n"
               "4 OF A KIND|25|50|75|100|125\n"
               "FULL HOUSE|9|18|27|36|45\n"
@@ -49,14 +49,14 @@ TEST(PaytableCommand, MultiModesShowCoinsUpTheLadderUnderTheirOwnTitles) {
     };
     const Case cases[] = {
         {{"paytable", "MULTIPLAY_JACKES_OR_BETTER", "--mode", "MultiPlay"},
-         {"title= JACKES OR BETTER\n", "wild=None\n", "ROYAL FLUSH|80K|160K|240K|400K|600K\n", "marker=1\n"}},
+         {"title=JACKS OR BETTER\n", "wild=None\n", "ROYAL FLUSH|80K|160K|240K|400K|600K\n", "marker=1\n"}},
         {{"paytable", "MULTIPLAY_JOKERS_WILD", "--mode", "MultiStrike", "--bet", "100000000", "--level", "2"},
          {"wild=_J\n", "ROYAL FLUSH W/ WILD|10B|10B|10B|10B|10B\n", "KINGS OR BETTER|100M|100M|100M|100M|100M\n",
           "marker=2\n"}},
         {{"paytable", "MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS", "--mode", "MultiStrike", "--bet", "2500000"},
-         {"title= TRIO DOUBLE DOUBLE BONUS\n", "4 2s,3s,4s, W/ ACE,2,3,4|400M|480M|800M|1.2B|1.6B\n"}},
+         {"title=TRIO DOUBLE DOUBLE BONUS\n", "4 2s,3s,4s, W/ ACE,2,3,4|400M|480M|800M|1.2B|1.6B\n"}},
         {{"paytable", "DEUCES_WILD", "--bet", "7500"},
-         {"wild=_2\n", "ROYAL FLUSH NO DEUCES|800|1600|2400|3200|4000\n"}},
+         {"wild=_2\n", "ROYAL FLUSH NO DEUCES|800|1,600|2,400|3,200|4,000\n"}},
     };
     for (const Case& c : cases) {
         const Outcome run = Vpoker(c.args);

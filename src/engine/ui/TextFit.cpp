@@ -21,6 +21,8 @@ float FittingSize(const Text& text, float largest) {
 }
 }  // namespace
 
+bool FitsAt(const Text& text, float size) { return FittingSize(text, size) >= size; }
+
 float FitTogether(std::span<Text* const> texts, float largest) {
     float size = largest;
     for (const Text* text : texts)

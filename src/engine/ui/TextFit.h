@@ -11,4 +11,7 @@ class Text;
 // Returns the size chosen (`largest` when there is nothing to fit).
 float FitTogether(std::span<Text* const> texts, float largest);
 
+// Whether the text fits its own rect at `size`, without shrinking.
+bool FitsAt(const Text& text, float size);
+
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/ui/NumberFormat.h"
+
 namespace {
 
 struct Scale {
@@ -17,6 +19,7 @@ constexpr Scale kScales[] = {
     {1'000'000, 1'000'000, 6, 'M'},
     {10'000, 1'000, 3, 'K'},
 };
+constexpr Scale kThousands{1'000, 1'000, 3, 'K'};
 
 // The exact quotient: whole part, then the remainder as a fraction without trailing zeros.
 std::string ScaledText(std::int64_t val, const Scale& scale) {
@@ -33,7 +36,11 @@ std::string ScaledText(std::int64_t val, const Scale& scale) {
 std::string MyExtension::ToString2(std::int64_t val) {
     for (const Scale& scale : kScales)
         if (val >= scale.from) return ScaledText(val, scale);
-    return std::to_string(val);
+    return eng::NumberFormat::N0(val);
+}
+
+std::string MyExtension::ToShortForm(std::int64_t val) {
+    return val >= kThousands.from && val < kScales[1].from ? ScaledText(val, kThousands) : ToString2(val);
 }
 
 std::string MyExtension::ToString2(int val) { return ToString2(static_cast<std::int64_t>(val)); }

@@ -5,10 +5,12 @@
 
 class MyExtension {
 public:
-    // Coin amounts as they fit on a label: plain digits up to 9999, then an
+    // Coin amounts as they fit on a label: grouped digits up to 9,999, then an
     // exact decimal number of thousands, millions or billions ("12.5K", "2.025M").
     static std::string ToString2(std::int64_t val);
     static std::string ToString2(int val);
+    // The same, in thousands from 1,000 on ("2.5K"): for a cell too narrow for the full figure.
+    static std::string ToShortForm(std::int64_t val);
 
     static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
     static std::string TrimStart(std::string text);

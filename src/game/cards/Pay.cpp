@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/MyColor.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/TextFit.h"
 #include "game/cards/MyExtension.h"
 
 namespace {
@@ -35,11 +37,19 @@ void Pay::SetPay(WinType type, std::int64_t bet1, std::int64_t bet2, std::int64_
                  std::int64_t bet5) {
     winType = type;
     Write(txtName, MachineCtrl::GetPayStr(type));
-    Write(txtBet1, MyExtension::ToString2(bet1));
-    Write(txtBet2, MyExtension::ToString2(bet2));
-    Write(txtBet3, MyExtension::ToString2(bet3));
-    Write(txtBet4, MyExtension::ToString2(bet4));
-    Write(txtBet5, MyExtension::ToString2(bet5));
+    amounts_ = {bet1, bet2, bet3, bet4, bet5};
+    const auto texts = BetTexts();
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (texts[k]) texts[k]->SetText(eng::NumberFormat::N0(amounts_[k]));
+}
+
+void Pay::ShortenWhatDoesNotFit(float size) {
+    const auto texts = BetTexts();
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (!texts[k]) continue;
+        texts[k]->SetText(eng::NumberFormat::N0(amounts_[k]));
+        if (!eng::FitsAt(*texts[k], size)) texts[k]->SetText(MyExtension::ToShortForm(amounts_[k]));
+    }
 }
 
 void Pay::ShowWinState(bool isTrue) {

@@ -22,8 +22,11 @@ public:
     // The first picture on or under the row, taken at creation; none without one.
     eng::Ref<eng::SceneObject> winMask;
 
+    // Writes the name and the five amounts in full ("2,500").
     void SetPay(WinType type, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3, std::int64_t bet4,
                 std::int64_t bet5);
+    // Every amount whose full figure does not fit its cell at `size` takes its short form ("2.5K").
+    void ShortenWhatDoesNotFit(float size);
     // On: frame shown, the name and the current bet level's amount white. Off: frame hidden, all yellow.
     void ShowWinState(bool isTrue);
 
@@ -31,4 +34,7 @@ public:
     std::array<eng::Text*, 5> BetTexts() const;
 
     void Awake() override;
+
+private:
+    std::array<std::int64_t, 5> amounts_{};
 };

@@ -26,8 +26,12 @@ public:
     std::vector<eng::Ref<Pay>> pays;
     // One column marker per bet level, level 1 first.
     std::vector<eng::Ref<eng::Image>> imgBetBgs;
-    // Holds the column markers; only the scene uses it.
+    // Holds the column markers.
     eng::Ref<eng::SceneObject> transBetBgParent;
+    // The lines between the columns; with the markers they run as far down as the rows filled.
+    eng::Ref<eng::SceneObject> transDividers;
+    // Over the amount columns of the panel: the bet each column pays for (none on the felt).
+    std::vector<eng::Ref<eng::Text>> txtBetHeads;
     // Under the table: what the game returns to a player who plays it best,
     // and in the multi modes the one line naming the rules that lower it.
     eng::Ref<eng::Text> txtReturn;
@@ -60,6 +64,8 @@ public:
 private:
     void HideRowsFrom(int first);
     void FitRowType(int filled);
+    void FitColumnsToRows(int filled);
+    void ShowBetHeads();
     void RecomputeRowLayout();
     void ShowModeReturn(int moreRounds);
 

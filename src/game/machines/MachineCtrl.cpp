@@ -235,7 +235,9 @@ std::string MachineCtrl::GetLevelNameStr(LevelScene level) {
     name = MyExtension::ReplaceAll(std::move(name), "_", " ");
     name = MyExtension::ReplaceAll(std::move(name), "and", "&");
     name = MyExtension::ReplaceAll(std::move(name), "MULTIPLAY", "");
-    return MyExtension::ReplaceAll(std::move(name), "MULTISTRIKE", "");
+    name = MyExtension::ReplaceAll(std::move(name), "MULTISTRIKE", "");
+    // The stored names keep their old spelling; the player reads English.
+    return MyExtension::TrimStart(MyExtension::ReplaceAll(std::move(name), "JACKES", "JACKS"));
 }
 
 std::string MachineCtrl::GetPayStr(WinType winType) {
@@ -244,6 +246,7 @@ std::string MachineCtrl::GetPayStr(WinType winType) {
     name = MyExtension::ReplaceAll(std::move(name), "d", ",");
     name = MyExtension::ReplaceAll(std::move(name), "g", "/");
     name = MyExtension::TrimStart(std::move(name));
+    name = MyExtension::ReplaceAll(std::move(name), "Of A", "OF A");
     const bool deucesWild = instance && instance->wildType == CardType::_2;
     return deucesWild ? name : MyExtension::ReplaceAll(std::move(name), "DEUCE", "WILD");
 }

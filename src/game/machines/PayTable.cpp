@@ -7,10 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFit.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/MachineCtrl.h"
+#include "game/cards/MyExtension.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTableCatalogue.h"
 #include "game/cards/Win.h"
@@ -81,8 +83,10 @@ void PayTable::ResetPayTable(LevelScene level) {
     CloseAllwinMask();
     if (IsScene(level)) return;
     if (LoadPayTable(level)) level_ = level;
-    HideRowsFrom(UpdatePays());
+    const int filled = UpdatePays();
+    HideRowsFrom(filled);
     RecomputeRowLayout();
+    FitColumnsToRows(filled);
     if (txtLevelName) txtLevelName->SetText(MachineCtrl::GetLevelNameStr(level));
     SetBetIdBg();
 }
@@ -106,15 +110,43 @@ int PayTable::UpdatePays() {
         row->SetPay(type, c * ChooseBet(), e[1], e[2], e[3], e[4]);
     }
     FitRowType(i);
+    ShowBetHeads();
     return i;
+}
+
+void PayTable::ShowBetHeads() {
+    for (std::size_t k = 0; k < txtBetHeads.size(); ++k) {
+        eng::Text* head = txtBetHeads[k].get();
+        if (!head) continue;
+        const std::int64_t bet = k == 0 ? ChooseBet() : NextBet(static_cast<int>(k));
+        head->SetText(eng::NumberFormat::N0(bet));
+        if (!eng::FitsAt(*head, head->fontSize())) head->SetText(MyExtension::ToShortForm(bet));
+    }
+}
+
+// The markers and lines run from the first row filled to the last, stacked
+// from the top or in the middle as the rows are.
+void PayTable::FitColumnsToRows(int filled) {
+    if (pays.empty() || !pays.front()) return;
+    const float height = pays.front()->gameObject().rectSize().y * static_cast<float>(filled);
+    const bool fromTop = rowLayout_ && rowLayout_->childAlignment() == eng::TextAnchor::UpperCenter;
+    for (const eng::Ref<eng::SceneObject>& holder : {transBetBgParent, transDividers}) {
+        if (!holder) continue;
+        const float y = fromTop ? holder->rectSize().y / 2 - height / 2 : 0;
+        for (const auto& column : holder->children()) {
+            column->SetSizeDelta({column->sizeDelta().x, height});
+            column->SetAnchoredPosition({column->anchoredPosition().x, y});
+        }
+    }
 }
 
 void PayTable::FitRowType(int filled) {
     if (nameSize_ <= 0) return;
     std::vector<eng::Text*> names, amounts;
     for (int i = 0; i < filled; ++i) {
-        const Pay* row = pays[static_cast<std::size_t>(i)].get();
+        Pay* row = pays[static_cast<std::size_t>(i)].get();
         if (!row) continue;
+        row->ShortenWhatDoesNotFit(amountSize_);
         names.push_back(row->txtName.get());
         for (eng::Text* amount : row->BetTexts()) amounts.push_back(amount);
     }

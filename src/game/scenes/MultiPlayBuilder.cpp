@@ -64,7 +64,7 @@ constexpr eng::ui::Place kStateTip{.at = {0, -250}, .size = {680, 60}};
 constexpr float kMeterWidth = 226;
 constexpr float kMeterGap = 10;
 constexpr float kButtonGap = 7;
-constexpr eng::ui::Place kPayPanel{.at = {0, 40}, .size = {690, 860}};
+constexpr eng::ui::Place kPayPanel{.at = {0, 40}, .size = {704, 860}};
 
 void BuildMainHand(MachineMultiPlay& machine) {
     card_view::BuildHand(machine.gameObject(), {0, kCardsY}, kCardSize, kCardGap);

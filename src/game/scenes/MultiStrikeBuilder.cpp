@@ -44,7 +44,7 @@ constexpr float kMeterGap = 10;
 constexpr float kButtonGap = 12;
 constexpr eng::ui::Place kStateTipBox{.size = {380, 84}};
 constexpr eng::ui::Place kFreePass{.size = {120, 56}};
-constexpr eng::ui::Place kPayPanel{.at = {0, 40}, .size = {690, 860}};
+constexpr eng::ui::Place kPayPanel{.at = {0, 40}, .size = {704, 860}};
 
 eng::SceneObject& NewCover(eng::SceneObject& level, std::string name, eng::Color color) {
     return eng::ui::NewImage(level, std::move(name), {.size = kLevelSize}, {.color = color}).gameObject();

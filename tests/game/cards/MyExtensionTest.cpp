@@ -10,9 +10,10 @@ TEST(MyExtension, ToString2ShortensLargeAmountsExactly) {
     const std::pair<std::int64_t, const char*> cases[] = {
         {0, "0"},
         {-5, "-5"},
-        {-20000, "-20000"},
-        {7500, "7500"},
-        {9999, "9999"},
+        {-20000, "-20,000"},
+        {999, "999"},
+        {7500, "7,500"},
+        {9999, "9,999"},
         {10'000, "10K"},
         {12'345, "12.345K"},
         {12'500, "12.5K"},
@@ -36,6 +37,13 @@ TEST(MyExtension, ToString2ShortensLargeAmountsExactly) {
         {20'000'000'000, "20B"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(MyExtension::ToString2(value), text) << value;
+}
+
+TEST(MyExtension, ShortFormCountsThousandsFromOneThousand) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {999, "999"}, {1'000, "1K"}, {2'500, "2.5K"}, {18'750, "18.75K"}, {1'500'000, "1.5M"}, {4'000'000'000, "4B"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(MyExtension::ToShortForm(value), text) << value;
 }
 
 TEST(MyExtension, IntOverloadMatchesTheLongOne) {

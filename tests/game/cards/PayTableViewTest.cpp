@@ -16,6 +16,9 @@
 #include "game/machines/ModeMachine.h"
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/scenes/PayTableBuilder.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/TextFit.h"
+#include "game/CanvasRects.h"
 
 namespace {
 
@@ -26,16 +29,20 @@ using enum WinType;
 class PayTableViewTest : public EngineFixture {
 protected:
     void SetUp() override {
+        // What the player reads depends on what fits: a full figure, or its short form.
+        eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
         OpenScene([this](eng::Scene& scene) {
             panel = &scene.CreateRoot("UIChooseBetPanel").AddComponent<UIChooseBetPanel>();
             eng::SceneObject& root = scene.CreateRoot("MachineCtrl");
             ctrl = &root.AddComponent<MachineCtrl>();
             machine = &root.AddComponent<ModeMachine>();
-            table = &BuildPayTable(root, {.size = {700, 620}}, PayTableLook::OnTable);
+            table = &Build(root);
         });
         ctrl->chooseBetPanel = panel;
         ctrl->curMachine = machine;
     }
+
+    virtual PayTable& Build(eng::SceneObject& root) { return BuildPayTable(root, {.size = {700, 620}}, PayTableLook::OnTable); }
 
     Pay& row(int i) const { return *table->pays.at(static_cast<std::size_t>(i)); }
     // A row as the player reads it: name and amounts between bars.
@@ -74,7 +81,7 @@ TEST_F(PayTableViewTest, SingleHandShowsCreditsAndMarksOnlyTheBetLevelsColumn) {
     table->ResetPayTable(L::JACKS_OR_BETTER);
     EXPECT_EQ(table->txtLevelName->text(), "JACKS OR BETTER");
     EXPECT_EQ(ShownRows(), 9);
-    EXPECT_EQ(Reads(0), "ROYAL FLUSH|250|500|750|1000|4000");
+    EXPECT_EQ(Reads(0), "ROYAL FLUSH|250|500|750|1,000|4,000");
     EXPECT_EQ(Reads(8), "JACKS OR BETTER|1|2|3|4|5");
     EXPECT_EQ(Markers(), (std::vector<bool>{false, false, true, false, false}));
 
@@ -113,7 +120,8 @@ TEST_F(PayTableViewTest, MultiModesShowCoinsAtTheBetAndTheNextFourRungs) {
     machine->playMode = PlayMode::MultiPlay;
     table->ResetPayTable(L::MULTIPLAY_JACKES_OR_BETTER);
     EXPECT_EQ(Reads(0), "ROYAL FLUSH|80K|160K|240K|400K|600K");
-    EXPECT_EQ(Reads(3), "FULL HOUSE|900|1800|2700|4500|6750");
+    // Full figures where they fit, short forms where they do not.
+    EXPECT_EQ(Reads(3), "FULL HOUSE|900|1,800|2,700|4,500|6,750");
     EXPECT_EQ(Markers(), (std::vector<bool>{true, false, false, false, false}));
 
     // The row is found for the machine's texts but never lit in these modes.
@@ -130,7 +138,6 @@ TEST_F(PayTableViewTest, MultiModesShowCoinsAtTheBetAndTheNextFourRungs) {
 }
 
 TEST_F(PayTableViewTest, NamesShareOneTypeSizeAndAmountsAnotherAtTheLargestThatFits) {
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
     auto sizes = [this](auto textOf) {
         std::set<float> found;
         for (int i = 0; i < ShownRows(); ++i) found.insert(textOf(row(i))->fontSize());
@@ -165,7 +172,7 @@ TEST_F(PayTableViewTest, EachLoadStartsFromAFreshTableWhateverTheViewWroteIntoTh
     machine->playMode = PlayMode::NormalPlay;
     table->ResetPayTable(L::MULTIPLAY_JACKES_OR_BETTER);
     EXPECT_EQ(*table->dicWin.Find(ROYAL_FLUSH), (PayRow{800, 500, 750, 1000, 4000}));
-    EXPECT_EQ(Reads(0), "ROYAL FLUSH|800|500|750|1000|4000");
+    EXPECT_EQ(Reads(0), "ROYAL FLUSH|800|500|750|1,000|4,000");
 }
 
 TEST_F(PayTableViewTest, RowNamesFollowTheWildRankOfTheGameJustLoaded) {
@@ -195,7 +202,7 @@ TEST_F(PayTableViewTest, ATrioGameShowsItsNamesakesTableNotTheGameBefore) {
     table->ResetPayTable(L::MULTISTRIKE_TRIO_JACKES_OR_BETTER);
     EXPECT_EQ(ctrl->wildType, CardType::None);
     EXPECT_EQ(ShownRows(), 9);
-    EXPECT_EQ(table->txtLevelName->text(), " TRIO JACKES OR BETTER");
+    EXPECT_EQ(table->txtLevelName->text(), "TRIO JACKS OR BETTER");
     EXPECT_EQ(Reads(0), "ROYAL FLUSH|80K|160K|240K|400K|600K");
 }
 
@@ -208,6 +215,58 @@ TEST_F(PayTableViewTest, OpeningTheLobbyOnlyClearsTheHighlight) {
     EXPECT_EQ(table->dicWin, loaded);
     EXPECT_EQ(table->txtLevelName->text(), "BONUS POKER");
     EXPECT_EQ(ShownRows(), 11);
+}
+
+// The panel the multi modes open, at the size their tables give it.
+class PayPanelTest : public PayTableViewTest {
+protected:
+    PayTable& Build(eng::SceneObject& root) override {
+        return BuildPayTable(root, {.size = {704, 860}}, PayTableLook::Panel);
+    }
+    eng::SceneObject& Part(const std::string& name) const { return *table->gameObject().Find(name); }
+};
+
+TEST_F(PayPanelTest, TheFootLiesUnderTheColumnsAndTheTitleKeepsClearOfTheClose) {
+    for (const PlayMode mode : {PlayMode::MultiPlay, PlayMode::MultiStrike}) {
+        machine->playMode = mode;
+        for (const L game : {L::MULTIPLAY_JACKES_OR_BETTER, L::MULTISTRIKE_DOUBLE_DOUBLE_BONUS}) {
+            table->ResetPayTable(game);
+            table->ShowPanel(true);
+            Frames(2);
+            std::vector<const eng::SceneObject*> columns;
+            for (const auto* holder : {table->transBetBgParent.get(), table->transDividers.get()})
+                for (const auto& column : holder->children()) columns.push_back(column.get());
+            for (int i = 0; i < ShownRows(); ++i) columns.push_back(&row(i).gameObject());
+            for (const char* foot : {"txtReturn", "txtReturnRules"})
+                for (const eng::SceneObject* column : columns)
+                    EXPECT_FALSE(canvas_rects::Overlap(Part(foot), *column)) << foot << " under " << column->name();
+            EXPECT_FALSE(canvas_rects::Overlap(canvas_rects::Grown(canvas_rects::Of(table->txtLevelName->gameObject()), 8),
+                                               canvas_rects::Of(Part("btnClose"))));
+        }
+    }
+}
+
+TEST_F(PayPanelTest, ColumnsNameTheirBetsAndAmountsAreShortOnlyWhereTheFullFigureDoesNotFit) {
+    machine->playMode = PlayMode::MultiPlay;
+    table->ResetPayTable(L::MULTIPLAY_DOUBLE_DOUBLE_BONUS);
+    std::vector<std::string> heads;
+    for (const auto& head : table->txtBetHeads) heads.push_back(head->text());
+    EXPECT_EQ(heads, (std::vector<std::string>{"100", "200", "300", "500", "750"}));
+    std::set<float> sizes;
+    for (int i = 0; i < ShownRows(); ++i) {
+        const PayRow& credits = *table->dicWin.Find(row(i).winType);
+        const auto amounts = row(i).BetTexts();
+        for (std::size_t k = 0; k < amounts.size(); ++k) {
+            eng::Text& amount = *amounts[k];
+            sizes.insert(amount.fontSize());
+            const std::string shown = amount.text();
+            amount.SetText(eng::NumberFormat::N0(k == 0 ? credits[0] * 100 : credits[k]));
+            const bool fullFits = eng::FitsAt(amount, 24);
+            EXPECT_EQ(shown == amount.text(), fullFits) << shown;
+            amount.SetText(shown);
+        }
+    }
+    EXPECT_EQ(sizes, (std::set<float>{24})) << "amounts as large as on the single-hand table";
 }
 
 using LivePayTableTest = EngineFixture;

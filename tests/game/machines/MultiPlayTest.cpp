@@ -72,7 +72,7 @@ protected:
 
 TEST_F(MultiPlayRound, HandsButtonStepsFiveTenFifteenTwentyFiveWithItsClipAndCost) {
     EXPECT_EQ(multi->hands, 25);
-    EXPECT_EQ(multi->txtTotalBet->text(), "2500");
+    EXPECT_EQ(multi->txtTotalBet->text(), "2,500");
     const std::vector<std::pair<int, const char*>> steps{{5, "Clip/bet1"}, {10, "Clip/bet2"}, {15, "Clip/bet3"},
                                                          {25, "Clip/bet4"}};
     for (const auto& [hands, clip] : steps) {
@@ -311,7 +311,7 @@ TEST_F(MultiPlayRound, OpeningAgainSubscribesOnceAndLeavingUnsubscribes) {
     ctrl->del_onMachineExit.Invoke();
     EXPECT_EQ(choose.Count(), listening - 1);
     choose.Invoke(300);
-    EXPECT_EQ(multi->txtTotalBet->text(), "2500");
+    EXPECT_EQ(multi->txtTotalBet->text(), "2,500");
 }
 
 TEST_F(MultiPlayRound, WinNameOfAnEarlierRoundDoesNotClearTheNextOne) {

@@ -184,7 +184,7 @@ TEST_F(MultiStrikeRound, BetCanChangeAfterACompleteLadderAndMaxBetShowsAtOnce) {
     ctrl->chooseBetPanel->UpdatePlayerBetList(8);
     ctrl->OnBtnMaxBet();
     EXPECT_EQ(multi->txtBet->text(), "300");
-    EXPECT_EQ(multi->txtTotalBet->text(), "1200");
+    EXPECT_EQ(multi->txtTotalBet->text(), "1,200");
 }
 
 TEST_F(MultiStrikeRound, DealtWinNameDoesNotReturnAfterTheDrawLoses) {
