@@ -25,6 +25,9 @@ std::optional<SDL_Rect> SdlRenderer::ClipPixels(const eng::Rect& clip) {
 void SdlRenderer::Render(const eng::DrawList& list) {
     textures_.DropRemoved();
     Clear(list.clearColor);
+    // Untextured triangles take the renderer's draw blend mode, which starts
+    // opaque: translucent fills would cover what lies under them.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const eng::DrawCommand& command : list.commands) Draw(list, command);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
