@@ -94,8 +94,12 @@ std::string UITimeCollect::Label() const {
     return reward == 0 ? "WHEEL" : "$" + eng::NumberFormat::N0(reward);
 }
 
+std::int64_t UITimeCollect::SecondsToNextStep() const {
+    return static_cast<std::int64_t>(nextSeconds) - BonusClock::SecondsNow();
+}
+
 void UITimeCollect::UpdateTimeTxt() {
-    const std::int64_t remaining = static_cast<std::int64_t>(nextSeconds) - BonusClock::SecondsNow();
+    const std::int64_t remaining = SecondsToNextStep();
     if (txtTimeShow) txtTimeShow->SetText(Label() + " BONUS\nin  00:" + MinutesSeconds(remaining));
     if (remaining <= 0 && btnCollect) btnCollect->gameObject().SetActive(true);
 }
@@ -108,7 +112,7 @@ void UITimeCollect::UpdateUI() {
 
 void UITimeCollect::OnBtnCollect() {
     // Only a due step pays: the button is hidden at once, and a second press in the same frame finds nothing.
-    if (static_cast<std::int64_t>(nextSeconds) - BonusClock::SecondsNow() > 0) return;
+    if (SecondsToNextStep() > 0) return;
     if (btnCollect) btnCollect->gameObject().SetActive(false);
     PayStep();
     if (collectCount == 0) {

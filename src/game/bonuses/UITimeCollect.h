@@ -52,6 +52,8 @@ public:
     void UpdateUI();
     void OnBtnCollect();
     void ShowBS(bool isTrue);
+    // Until the current step opens; 0 or less once it can be collected.
+    std::int64_t SecondsToNextStep() const;
 
     void Awake() override;
     void Start() override;

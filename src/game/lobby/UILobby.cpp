@@ -14,6 +14,7 @@
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cards/MachineCtrl.h"
+#include "game/lobby/FreeCoinsAdvice.h"
 #include "game/lobby/LeftView.h"
 #include "game/lobby/LevelChooseButton.h"
 #include "game/lobby/LevelChoosePanel.h"
@@ -102,13 +103,18 @@ void UILobby::Update() {
 
 // The back key taps where the back control is, as the system back key does on a
 // phone: it runs the control when the tap reaches it, and closes the topmost panel
-// when the panel's dimming mask lies over it; under a cover or a message, nothing.
+// when that panel (or its dimming mask) lies over the spot, however large the panel;
+// under a cover or a message, nothing.
 void UILobby::PressBackKey() {
     if (!btnBack) return;
-    eng::Button* reached = eng::KeyTap::ButtonAt(eng::RectCenterInCanvas(btnBack->gameObject()));
-    const AnimTool* anim = AnimTool::instance.get();
-    const bool panelMask = reached && anim && anim->mask && &reached->gameObject() == &anim->mask->gameObject();
-    if (reached == btnBack.get() || panelMask) reached->onClick.Invoke();
+    const eng::Vec2 spot = eng::RectCenterInCanvas(btnBack->gameObject());
+    if (AnimTool* anim = AnimTool::instance.get(); anim && anim->IsMaskOpen()) {
+        const eng::SceneObject* panel = anim->mask->gameObject().parent();
+        for (const eng::SceneObject* o = eng::TopmostAt(spot); o; o = o->parent())
+            if (o == panel) return anim->CloseMaskAction();
+    }
+    // On the table the back control lies over the table's own panels, and closes them itself.
+    if (eng::Button* reached = eng::KeyTap::ButtonAt(spot); reached == btnBack.get()) reached->onClick.Invoke();
 }
 
 void UILobby::UpdateTotalCoins(std::int64_t coin) {
@@ -203,6 +209,11 @@ void UILobby::ShowInterstitial() {
 
 void UILobby::ShowRewardVideo() {
     if (ADManager::instance) ADManager::instance->ShowRewardVideo();
+}
+
+void UILobby::OpenShortOfCoins() {
+    LobbyPanel* panel = (ISChristmas ? ChristmasPromotionPanel : shopPanel).get();
+    if (panel) panel->ShowShortOfCoins(FreeCoinsAdvice::Text());
 }
 
 void UILobby::DecideChristmas() {

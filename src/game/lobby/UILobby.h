@@ -73,6 +73,9 @@ public:
     // Ask the advertising for an interstitial or a rewarded video; it decides whether one shows.
     void ShowInterstitial();
     void ShowRewardVideo();
+    // The player cannot pay the next deal: the Christmas offer in its season, the
+    // coin store otherwise, saying so and where free coins are.
+    void OpenShortOfCoins();
     // Which screen the player sees: "table", "list" or "main".
     const char* ScreenName() const;
 

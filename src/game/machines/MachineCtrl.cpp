@@ -13,7 +13,6 @@
 #include "game/cards/PayTable.h"
 #include "game/cards/Win.h"
 #include "game/lobby/LeftView.h"
-#include "game/lobby/LobbyPanel.h"
 #include "game/lobby/TipPanel.h"
 #include "game/lobby/UILobby.h"
 #include "game/machines/MachineParts.h"
@@ -196,9 +195,7 @@ void MachineCtrl::CheckBigWin(const Win& win, std::int64_t referCoins) {
 }
 
 void MachineCtrl::OpenCoinPanel() {
-    const UILobby* lobby = UILobby::instance.get();
-    LobbyPanel* panel = lobby ? (lobby->ISChristmas ? lobby->ChristmasPromotionPanel : lobby->shopPanel).get() : nullptr;
-    if (panel) panel->ShowPanel(true);
+    if (UILobby* lobby = UILobby::instance.get()) lobby->OpenShortOfCoins();
 }
 
 void MachineCtrl::OnBtnDeal() {

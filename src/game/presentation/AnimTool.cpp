@@ -283,8 +283,12 @@ void AnimTool::ResetCoinAnim() {
     transCoinAnimParent->SetLocalPosition({});
 }
 
+// At a table the lobby's counter is hidden: coins land on the credits the player is looking at.
 Vec2 AnimTool::CoinCounterPosition() const {
-    const SceneObject* counter = eng::ObjectPath(kCoinCounterName).FindFirst(eng::Runtime::current().scenes());
+    const eng::SceneManager& scenes = eng::Runtime::current().scenes();
+    for (SceneObject* credits : eng::ObjectPath(kTableCreditsName).FindAll(scenes))
+        if (credits->activeInHierarchy()) return (credits->parent() ? credits->parent() : credits)->worldPosition();
+    const SceneObject* counter = eng::ObjectPath(kCoinCounterName).FindFirst(scenes);
     if (!counter) return {};
     return (counter->parent() ? counter->parent() : counter)->worldPosition();
 }

@@ -29,6 +29,8 @@ public:
     static constexpr float kMaskAlpha = 0.8f;
     // The coin counter a swarm with no end position lands on (its parent, to be exact).
     static constexpr const char* kCoinCounterName = "txtTotalCoins";
+    // The shown table's credits, which take the coins instead while a table is open.
+    static constexpr const char* kTableCreditsName = "txtCredits";
 
     static eng::Ref<AnimTool> instance;
 
@@ -50,7 +52,8 @@ public:
     // startValue -1 keeps the current fill; transArrow may be null.
     void CircleFill(eng::Image& img, float endValue, float time, float startValue = -1, float delayTime = 0,
                     eng::SceneObject* transArrow = nullptr);
-    // World positions; an endPos of (0, 0) lands on the coin counter; randDis in world units.
+    // World positions; an endPos of (0, 0) lands on the coin counter (at a table, on its
+    // credits); randDis in world units.
     void CoinCollect(eng::Vec2 startPos, eng::Vec2 endPos, int coinCount, std::function<void()> call,
                      float randDis);
     void CoinMove(eng::SceneObject& transCoin, eng::Vec2 startPos, eng::Vec2 endPos);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
+#include "game/lobby/LobbyPanel.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"
 
@@ -45,6 +46,22 @@ eng::Button& NewCloseButton(eng::SceneObject& panel, std::function<void()> close
                                              drawn ? "" : "X", {.size = theme::type::kTitle, .style = eng::FontStyle::Bold});
     button.onClick.Add(std::move(close));
     return button;
+}
+
+eng::SceneObject& NewShortOfCoinsNote(eng::SceneObject& panel, eng::Vec2 at, float width) {
+    eng::SceneObject& note = eng::ui::NewObject(panel, LobbyPanel::kNoteName, {.at = at, .size = {width, 140}});
+    eng::SceneObject& ribbon = eng::ui::NewImage(note, "imgShortOfCoins", {.at = {0, 48}, .size = {width, 44}},
+                                                 SpriteOrColour(art::names::kButtonRed, palette::kBackRed, false))
+                                   .gameObject();
+    eng::Text& title = eng::ui::NewText(ribbon, "txtShortOfCoins", LobbyPanel::kShortOfCoins, {.size = {width - 30, 34}},
+                                        theme::Bold(theme::type::kLabel, palette::kWhite));
+    title.SetOutline(palette::kBackRedDark, 2);
+    eng::ui::TextOptions ways = theme::Bold(theme::type::kCaption, palette::kGoldLight);
+    ways.bestFit = true;
+    eng::Text& text = eng::ui::NewText(note, LobbyPanel::kFreeWaysName, "", {.at = {0, -22}, .size = {width, 92}}, ways);
+    text.SetLineSpacing(1.05f);
+    note.SetActive(false);
+    return note;
 }
 
 }  // namespace panel_parts

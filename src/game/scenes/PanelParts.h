@@ -24,5 +24,8 @@ eng::SceneObject& NewPanelBody(eng::SceneObject& parent, std::string name, eng::
 eng::Text& NewTitle(eng::SceneObject& panel, std::string name, std::string text, float height);
 // "btnClose", running close when pressed.
 eng::Button& NewCloseButton(eng::SceneObject& panel, std::function<void()> close);
+// A coin panel's note for a player who cannot pay the next deal (hidden until then):
+// "NOT ENOUGH COINS FOR THIS BET" on a red ribbon, and the free ways under it.
+eng::SceneObject& NewShortOfCoinsNote(eng::SceneObject& panel, eng::Vec2 at, float width);
 
 }  // namespace panel_parts

@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuild.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
+#include "game/lobby/LobbyPanel.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"
@@ -25,9 +26,10 @@ namespace palette = art::palette;
 using eng::Vec2;
 using eng::ui::Place;
 
-constexpr Vec2 kShopSize{660, 1080};
-constexpr float kShopFirstRowY = 330;
-constexpr float kShopRowPitch = 138;
+constexpr Vec2 kShopSize{660, 1220};
+constexpr float kShopNoteY = 425;
+constexpr float kShopFirstRowY = 270;
+constexpr float kShopRowPitch = 136;
 constexpr Vec2 kPackRowSize{600, 124};
 constexpr Vec2 kVideoSize{560, 440};
 constexpr Vec2 kChristmasSize{640, 860};
@@ -83,9 +85,10 @@ eng::Button& PackButton(eng::SceneObject& parent, const std::string& name, Place
                                  .gameObject();
     eng::Text& price = eng::ui::NewText(pill, "txtPrice", "BUY", {.at = {0, 2}, .size = {150, 50}}, theme::Bold(theme::type::kBody));
     price.SetOutline(palette::kFeltDark, 2);
+    // On the row's top edge over the price, clear of the coin stack and the amount.
     if (tag) {
-        eng::SceneObject& ribbon = eng::ui::NewImage(body, "imgTag", {.at = {-half + 70, place.size.y / 2 - 8},
-                                                                     .size = {150, 36}},
+        eng::SceneObject& ribbon = eng::ui::NewImage(body, "imgTag", {.at = {half - 105, place.size.y / 2 - 4},
+                                                                     .size = {150, 32}},
                                                      Picture(names::kButtonRed, palette::kBackRed))
                                        .gameObject();
         eng::ui::NewText(ribbon, "txtTag", tag, {.size = {136, 28}}, theme::Bold(theme::type::kSmall));
@@ -104,13 +107,17 @@ eng::SceneObject& BuildVideoOffer(eng::SceneObject& canvas) {
     reward.SetOutline(palette::kGoldDark, 2);
     CaptionButton(offer, "btnWatchVideo", {.at = {0, -135}, .size = {320, 96}}, names::kButtonGreen,
                   palette::kFeltLight, "WATCH VIDEO");
-    panel_parts::NewCloseButton(offer, eng::WhileAlive(offer, [target = &offer] { target->SetActive(false); }));
+    eng::ui::NewText(offer, "txtNoVideo", UIShopPanel::kNoVideo, {.at = {0, -135}, .size = {460, 90}},
+                     {.size = theme::type::kLabel, .color = palette::kSky, .style = eng::FontStyle::Bold, .wrap = true});
     return offer;
 }
 
 void BuildShop(eng::SceneObject& canvas, eng::SceneObject& videoOffer) {
     eng::SceneObject& body = panel_parts::NewPanelBody(canvas, "UIShopPanel", kShopSize);
     panel_parts::NewTitle(body, "txtShopTitle", "COIN STORE", 90);
+    eng::ui::NewText(body, LobbyPanel::kInfoName, "Pick a pack: the coins arrive at once",
+                     {.at = {0, kShopNoteY}, .size = {560, 40}}, theme::Bold(theme::type::kLabel, palette::kSky));
+    panel_parts::NewShortOfCoinsNote(body, {0, kShopNoteY}, 580);
     constexpr std::array<const char*, 6> kTags{nullptr, nullptr, nullptr, "POPULAR", nullptr, "BEST VALUE"};
     for (std::size_t i = 0; i < UIShopPanel::kPacks.size(); ++i) {
         const float y = kShopFirstRowY - kShopRowPitch * static_cast<float>(i);
@@ -118,7 +125,7 @@ void BuildShop(eng::SceneObject& canvas, eng::SceneObject& videoOffer) {
                    kCoinPacks[i].coins, static_cast<int>(i) + 1, kTags[i]);
     }
     eng::ui::NewText(body, "txtShopFooter", "Play coins have no cash value and cannot be cashed out",
-                     {.at = {0, -500}, .size = {600, 30}}, {.size = theme::type::kSmall, .color = palette::kSky});
+                     {.at = {0, -560}, .size = {600, 30}}, {.size = theme::type::kSmall, .color = palette::kSky});
     UIShopPanel& shop = body.AddComponent<UIShopPanel>();
     using Buy = void (UIShopPanel::*)();
     constexpr std::array<Buy, 6> kBuys{&UIShopPanel::OnBtnBuyCoin1, &UIShopPanel::OnBtnBuyCoin2,
@@ -128,6 +135,7 @@ void BuildShop(eng::SceneObject& canvas, eng::SceneObject& videoOffer) {
         OnClick(*body.Find("btnBuyCoin" + std::to_string(i + 1))->GetComponent<eng::Button>(), shop, kBuys[i]);
     panel_parts::NewCloseButton(body, Call(shop, &UIShopPanel::ClosePanel));
     OnClick(*videoOffer.Find("btnWatchVideo")->GetComponent<eng::Button>(), shop, &UIShopPanel::OnBtnWatchVideo);
+    panel_parts::NewCloseButton(videoOffer, eng::WhileAlive(shop, [owner = &shop] { owner->ShowVideoPanel(false); }));
 }
 
 void BuildChristmas(eng::SceneObject& canvas) {
@@ -143,13 +151,14 @@ void BuildChristmas(eng::SceneObject& canvas) {
     title.SetOutline(palette::kBackRedDark, 3);
     eng::ui::NewImage(body, "imgHollyLeft", {.at = {-232, 290}, .size = {110, 88}}, Picture(names::kHolly, {}));
     eng::ui::NewImage(body, "imgHollyRight", {.at = {232, 290}, .size = {110, 88}}, Picture(names::kHolly, {}));
-    eng::ui::NewText(body, "txtChristmasInfo", "Festive coin packs, only until 7 January",
+    eng::ui::NewText(body, LobbyPanel::kInfoName, "Festive coin packs, only until 7 January",
                      {.at = {0, 205}, .size = {520, 40}}, theme::Bold(theme::type::kLabel, palette::kSky));
-    constexpr std::array<Vec2, 4> kFlakes{{{-250, 160}, {250, 150}, {-260, -330}, {255, -340}}};
+    panel_parts::NewShortOfCoinsNote(body, {0, 178}, 470);
+    constexpr std::array<Vec2, 4> kFlakes{{{-272, 160}, {272, 150}, {-260, -330}, {255, -340}}};
     for (std::size_t i = 0; i < kFlakes.size(); ++i)
         eng::ui::NewImage(body, "imgSnowflake_" + std::to_string(i), {.at = kFlakes[i], .size = {48, 48}},
                           Picture(names::kSnowflake, {}));
-    const std::array<float, 2> ys{20, -200};
+    const std::array<float, 2> ys{-5, -215};
     for (std::size_t i = 0; i < UIChristmasPromotionPanel::kPacks.size(); ++i) {
         const CoinPack pack = *PackOf(UIChristmasPromotionPanel::kPacks[i]);
         PackButton(body, "btnBuyChristmasCoin" + std::to_string(i + 1), {.at = {0, ys[i]}, .size = {560, 180}},

@@ -26,6 +26,7 @@ void UIChristmasPromotionPanel::OnBtnBuyChristmasCoin2() {
 
 void UIChristmasPromotionPanel::ShowPanel(bool isTrue) {
     if (!isTrue) return PanelPop::Close(gameObject());
+    ShowNote(false);
     ShowPrices(kPacks, txtPrices);
     PanelPop::Open(*this, false);
     SoundManager::PlayIfRunning(sound::names::kPanelShop);

@@ -3,6 +3,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/lobby/UILobby.h"
+#include "engine/core/SceneObject.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/PanelPop.h"
 #include "game/presentation/SoundManager.h"
@@ -26,12 +27,19 @@ void UIShopPanel::Awake() {
     objVideoPanel = self.parent() ? self.parent()->Find("objVideoPanel") : nullptr;
     if (eng::SceneObject* reward = objVideoPanel ? objVideoPanel->FindDeep("txtVideoReward") : nullptr)
         txtVideoReward = reward->GetComponent<eng::Text>();
+    btnWatchVideo = objVideoPanel ? objVideoPanel->FindDeep("btnWatchVideo") : nullptr;
+    txtNoVideo = objVideoPanel ? objVideoPanel->FindDeep("txtNoVideo") : nullptr;
     self.SetActive(false);
     const int coins = ADManager::instance ? ADManager::instance->rewardCoin : ADManager::kRewardCoin;
     if (txtVideoReward) txtVideoReward->SetText("Reward " + eng::NumberFormat::N0(coins));
     if (objVideoPanel) {
         objVideoPanel->SetActive(false);
     }
+}
+
+// A video may arrive while the offer is open.
+void UIShopPanel::Start() {
+    if (ADManager::instance) ADManager::instance->del_RewardVideoLoaded.Add(*this, [this] { ShowVideoReadiness(); });
 }
 
 void UIShopPanel::OnDestroy() {
@@ -47,6 +55,7 @@ void UIShopPanel::OnBtnBuyCoin6() { Buy(ProductId::kp_coin6); }
 
 void UIShopPanel::ShowPanel(bool isTrue) {
     if (isTrue) {
+        ShowNote(false);
         ShowPrices(kPacks, txtPrices);
         PanelPop::Open(*this, false);
         SoundManager::PlayIfRunning(sound::names::kPanelShop);
@@ -66,13 +75,22 @@ void UIShopPanel::ClosePanel() {
 
 void UIShopPanel::ShowVideoPanel(bool isTrue) {
     if (!objVideoPanel) return;
-    if (!isTrue) return objVideoPanel->SetActive(false);
-    if (AnimTool* anim = AnimTool::instance.get())
-        anim->ScaleOpen(*objVideoPanel, 0, true);
-    else
-        objVideoPanel->SetActive(true);
+    if (isTrue) {
+        ShowVideoReadiness();
+        return PanelPop::Open(*objVideoPanel, eng::WhileAlive(*this, [this] { ShowVideoPanel(false); }));
+    }
+    if (!objVideoPanel->activeSelf()) return;
+    if (AnimTool* anim = AnimTool::instance.get()) anim->ShowMask(false, objVideoPanel.get());
+    objVideoPanel->SetActive(false);
 }
 
 void UIShopPanel::OnBtnWatchVideo() {
     if (ADManager::instance) ADManager::instance->ShowRewardVideo();
+    ShowVideoReadiness();  // the video on screen was the one ready
+}
+
+void UIShopPanel::ShowVideoReadiness() {
+    const bool ready = ADManager::instance && ADManager::instance->HasRewardVideo();
+    if (btnWatchVideo) btnWatchVideo->SetActive(ready);
+    if (txtNoVideo) txtNoVideo->SetActive(!ready);
 }
