@@ -1,8 +1,10 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "engine/anim/Coroutine.h"
 
 namespace eng {
 

@@ -1,8 +1,11 @@
 #include "engine/services/ScriptCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "engine/core/RuntimeContext.h"
@@ -10,6 +13,28 @@
 namespace eng {
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+// "12", "-0.5", "3.", ".25": the fixed form from_chars reads (no exponent, no sign but '-').
+bool IsFixedDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto points = std::count(text.begin(), text.end(), '.');
+    return digits > 0 && points <= 1 && digits + points == static_cast<std::ptrdiff_t>(text.size());
+}
+
+// The browser build's libc++ has no floating-point from_chars; its strtod is
+// locale-free and exact.
+std::optional<double> ReadFixedDecimal(std::string_view text) {
+    if (!IsFixedDecimal(text)) return std::nullopt;
+#if defined(__cpp_lib_to_chars)
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+#else
+    return std::strtod(std::string(text).c_str(), nullptr);
+#endif
+}
 
 struct Added {
     std::uint64_t id;
@@ -63,9 +88,8 @@ std::optional<double> ScriptArgs::Number(std::size_t i) const {
 }
 
 std::optional<double> ScriptArgs::ParseNumber(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    const std::optional<double> value = ReadFixedDecimal(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -15,7 +15,7 @@
 eng::Ref<UIStatsPanel> UIStatsPanel::instance;
 
 namespace {
-std::string Coins(std::int64_t coins) { return MyExtension::ToString2(static_cast<long>(coins)); }
+std::string Coins(std::int64_t coins) { return MyExtension::ToString2(coins); }
 
 std::string Percent(double rate) {
     char text[32];

@@ -92,11 +92,14 @@ SdlWindowApp::SdlWindowApp(std::unique_ptr<SdlSubsystem> video, sdl::Window wind
 // The members' order already tears down textures, renderer, window, then video.
 SdlWindowApp::~SdlWindowApp() = default;
 
+bool SdlWindowApp::Step(eng::Runtime& runtime) {
+    if (!PumpEvents()) return false;
+    RunFrame(runtime, pacer_.BeginFrame(SecondsNow()));
+    return true;
+}
+
 void SdlWindowApp::Run(eng::Runtime& runtime) {
-    while (PumpEvents()) {
-        RunFrame(runtime, pacer_.BeginFrame(SecondsNow()));
-        SleepOutFrame();
-    }
+    while (Step(runtime)) SleepOutFrame();
 }
 
 bool SdlWindowApp::PumpEvents() {

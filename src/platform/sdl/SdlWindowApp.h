@@ -21,9 +21,11 @@ public:
     static std::unique_ptr<SdlWindowApp> Open(const std::string& title);
     ~SdlWindowApp();
 
-    // Each frame: events into eng::Input, the output size, RunFrame, draw,
-    // present, then sleep out the rest of the frame. Returns once the window
-    // is closed (SDL_QUIT); every setting is already saved by then.
+    // One frame: events into eng::Input, the output size, RunFrame, draw and
+    // present. False, with no frame run, once the window is closed (SDL_QUIT).
+    bool Step(eng::Runtime& runtime);
+    // Steps, sleeping out the rest of each frame, until the window is closed;
+    // every setting is already saved by then.
     void Run(eng::Runtime& runtime);
 
     SDL_Window* window() const { return window_.get(); }
