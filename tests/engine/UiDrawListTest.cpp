@@ -257,6 +257,29 @@ TEST_F(UiDrawListTest, TextDrawsGlyphQuadsFromTheFontAtlasInsideItsRect) {
     EXPECT_EQ(drawList().vertices[0].y, drawList().vertices[12].y + 3) << "down on screen";
 }
 
+// Screen pixels per atlas texel across the first glyph: 1 when the letters are sharp.
+float PixelsPerTexel(const DrawList& list, float atlasWidth) {
+    const DrawVertex& left = list.vertices[0];
+    const DrawVertex& right = list.vertices[1];
+    return std::abs(right.x - left.x) / (std::abs(right.u - left.u) * atlasWidth);
+}
+
+TEST_F(UiDrawListTest, ATextGrownByItsScaleIsSetAgainForItsSizeSoItsLettersStaySharp) {
+    Fonts::Configure(Fonts::kDejaVuSans, Fonts::kDejaVuSansBold);
+    Text& text = ui::NewText(canvas(), "txtWin", "W", {.at = {0, 0}, .size = {120, 60}}, {.size = 40});
+    text.SetOutline(Color::Black(), 2);
+    for (const float scale : {1.0f, 1.1f, 2.0f, 3.0f}) {
+        text.gameObject().SetLocalScale(scale);
+        Frames(1);
+        const float atlasNow = static_cast<float>(Fonts::Regular().atlasWidth());
+        const std::size_t copies = drawList().vertices.size() / 4;
+        ASSERT_EQ(copies, 5u) << "four outline copies and the letter";
+        EXPECT_NEAR(PixelsPerTexel(drawList(), atlasNow), scale == 1.1f ? 1.1f : 1.0f, 0.05f) << scale;
+        const float outline = drawList().vertices[16].x - drawList().vertices[0].x;
+        EXPECT_NEAR(std::abs(outline), 2, 0.6f) << "the outline keeps its width on screen at " << scale;
+    }
+}
+
 // A background load step that grows the glyph atlas (the lobby bakes its texts
 // while the loading screen shows) must not leave the shown frame's text with uvs
 // of the smaller atlas: the frame is drawn against the textures it is shown with.

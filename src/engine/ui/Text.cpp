@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/SceneObject.h"
@@ -102,15 +103,28 @@ void Text::DrawPlate(UiMeshWriter& out, Vec2 topLeft, float alpha) const {
     out.Quad(kNoTexture, plate, {0, 0}, {0, 0}, {plateColor_.r, plateColor_.g, plateColor_.b, plateColor_.a * alpha});
 }
 
+// A text grown beyond its size (a tweened scale) is set again for the next
+// whole step of its magnification, so its letters stay sharp; a text shrunk
+// or popping in keeps its layout and is only drawn smaller.
+float Text::MagnificationStep(float magnification) {
+    constexpr float kTolerance = 0.25f;  // a pop-in's overshoot stays as it is
+    constexpr float kLargest = 4;
+    if (magnification <= 1 + kTolerance) return 1;
+    return std::min(std::ceil(magnification - kTolerance), kLargest);
+}
+
 void Text::Populate(UiMeshWriter& out, const Rect& rect) {
     if (text_.empty()) return;
     const Vec2 box{rect.width, rect.height};
-    if (!layoutValid_ || !(box == laidOutBox_) || out.canvasScale() != laidOutScale_ || !layout_.IsCurrent(font()))
-        LayOut(box, out.canvasScale());
+    const float magnified = MagnificationStep(out.canvasScale() > 0 ? out.outputScale() / out.canvasScale() : 1);
+    const float rasterScale = out.canvasScale() * magnified;
+    if (!layoutValid_ || !(box == laidOutBox_) || rasterScale != laidOutScale_ || !layout_.IsCurrent(font()))
+        LayOut(box, rasterScale);
     const Vec2 topLeft = out.PixelAligned({rect.x, rect.yMax()});
     const Color color = drawColor();
     const Color behind{effect_.color.r, effect_.color.g, effect_.color.b, effect_.color.a * color.a};
-    const Vec2 d = effect_.distance;
+    // An outline or shadow keeps its width on screen however far the text is magnified.
+    const Vec2 d = effect_.distance * (1 / magnified);
     DrawPlate(out, topLeft, color.a);
     switch (effect_.kind) {
         case Effect::Kind::None: break;

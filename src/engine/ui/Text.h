@@ -60,6 +60,7 @@ public:
 private:
     void Invalidate() { layoutValid_ = false; }
     TextStyle StyleFor(float pixelsPerUnit) const;
+    static float MagnificationStep(float magnification);
     void LayOut(Vec2 box, float pixelsPerUnit);
     void DrawQuads(UiMeshWriter& out, Vec2 topLeft, Color color) const;
     void DrawPlate(UiMeshWriter& out, Vec2 topLeft, float alpha) const;

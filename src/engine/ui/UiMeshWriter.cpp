@@ -1,5 +1,6 @@
 #include "engine/ui/UiMeshWriter.h"
 
+#include <cmath>
 #include <vector>
 
 namespace eng {
@@ -12,6 +13,8 @@ float WholePixel(float v) {
     return (v + kShifter) - kShifter;
 }
 }  // namespace
+
+float UiMeshWriter::outputScale() const { return std::hypot(toOutput_.a, toOutput_.b); }
 
 void UiMeshWriter::Quad(TextureId texture, const Rect& local, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color) {
     const Vec2 uvs[4] = {{uvBottomLeft.x, uvTopRight.y}, uvTopRight, {uvTopRight.x, uvBottomLeft.y}, uvBottomLeft};

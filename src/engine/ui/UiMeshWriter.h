@@ -25,6 +25,8 @@ public:
     // Output pixels per canvas unit: text is rasterized for it (object scales are left to the quads,
     // so a pop-in animation does not rasterize every size it passes through).
     float canvasScale() const { return canvasScale_; }
+    // Output pixels per local unit: the canvas scale times the object's own scale.
+    float outputScale() const;
     // A local point moved by less than a pixel so it lands on a whole output
     // pixel (unchanged when turned): text set from it stays sharp.
     Vec2 PixelAligned(Vec2 local) const;

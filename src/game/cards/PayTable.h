@@ -22,6 +22,8 @@ class PayTable : public eng::Component {
 public:
     WinPayMap dicWin;
     eng::Ref<eng::Text> txtLevelName;
+    // Where the table is a panel, the game's name also stands on the felt, so the player always knows the game.
+    eng::Ref<eng::Text> txtGameName;
     // Every row beneath the component, top first, gathered at creation.
     std::vector<eng::Ref<Pay>> pays;
     // One column marker per bet level, level 1 first.

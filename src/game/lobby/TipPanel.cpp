@@ -4,6 +4,7 @@
 #include "engine/anim/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/lobby/MiniTipSpot.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -64,8 +65,11 @@ void TipPanel::ShowMiniTipPanelWithString(const std::string& tip, eng::SceneObje
     if (!miniTipPanel || !anim) return;
     eng::SceneObject& mini = *miniTipPanel;
     tween::CompleteTweensOf(mini);
+    const MiniTipSpot* spot = eng::Runtime::current().scenes().FindObjectOfType<MiniTipSpot>();
     if (transTarPos)
         mini.SetWorldPosition(transTarPos->worldPosition() + eng::Vec2{0, AnimTool::kWorldUnit});
+    else if (spot)
+        mini.SetWorldPosition(spot->gameObject().worldPosition());
     else
         mini.SetAnchoredPosition({0, 0});
     anim->ScaleOpen(mini, 0, false);

@@ -42,7 +42,8 @@ public:
     void OpenPanel(eng::SceneObject& panel);
     void ClosePanel(eng::SceneObject& panel);
     void ShowTipPanelWithString(const std::string& tip);
-    // Next to transTarPos (one world unit above it), or centred when it is null.
+    // Next to transTarPos (one world unit above it); without one, on the
+    // screen's MiniTipSpot, or centred when the screen has none.
     void ShowMiniTipPanelWithString(const std::string& tip, eng::SceneObject* transTarPos = nullptr);
     // The coins were credited by the caller; the panel only shows them.
     void ShowWinPanelWithString(bool isTrue, std::int64_t winCoins, const std::string& tip);

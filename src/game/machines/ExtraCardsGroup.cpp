@@ -15,6 +15,7 @@ bool IsLight(eng::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b >
 void ExtraCardsGroup::ResetGroup() {
     if (objCardsMask) objCardsMask->SetActive(false);
     if (imgWin) imgWin->gameObject().SetActive(false);
+    if (txtWinTag) txtWinTag->SetText("");
     if (!txtWin) return;
     StopNameAnimations();
     txtWin->SetText("");
@@ -22,15 +23,13 @@ void ExtraCardsGroup::ResetGroup() {
 }
 
 void ExtraCardsGroup::GroupWin(const Win& win) {
+    const std::string name = MachineCtrl::GetPayStr(win.winType);
+    if (txtWinTag) Label(*txtWinTag, name, win.winColor);
     if (txtWin) {
         StopNameAnimations();
-        eng::SceneObject& name = txtWin->gameObject();
-        txtWin->SetText(MachineCtrl::GetPayStr(win.winType));
-        // The name sits on a label of the win's colour, in the letter colour that reads best on it.
-        txtWin->SetPlate(win.winColor, kLabelPadding);
-        txtWin->SetColor(IsLight(win.winColor) ? kDarkLetters : kLightLetters);
-        eng::tween::Scale(name, 1.0f, kNamePopSeconds)->SetEase(eng::Ease::OutBack);
-        eng::tween::Scale(name, 0.0f, kNameShrinkSeconds)
+        Label(*txtWin, name, win.winColor);
+        eng::tween::Scale(txtWin->gameObject(), 1.0f, kNamePopSeconds)->SetEase(eng::Ease::OutBack);
+        eng::tween::Scale(txtWin->gameObject(), 0.0f, kNameShrinkSeconds)
             ->SetDelay(kNameShownSeconds)
             ->OnComplete([text = eng::Ref<eng::Text>(txtWin)] {
                 if (text) text->SetText("");
@@ -40,6 +39,13 @@ void ExtraCardsGroup::GroupWin(const Win& win) {
         imgWin->gameObject().SetActive(true);
         imgWin->SetColor(win.winColor);
     }
+}
+
+// The name sits on a label of the win's colour, in the letter colour that reads best on it.
+void ExtraCardsGroup::Label(eng::Text& text, const std::string& name, eng::Color colour) {
+    text.SetText(name);
+    text.SetPlate(colour, kLabelPadding);
+    text.SetColor(IsLight(colour) ? kDarkLetters : kLightLetters);
 }
 
 void ExtraCardsGroup::StopNameAnimations() { eng::tween::KillTweensOf(txtWin->gameObject()); }

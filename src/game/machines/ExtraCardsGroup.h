@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -12,7 +14,7 @@ class Win;
 
 // The frame of one extra hand of the multi-hand machine: a dimming mask for
 // a losing hand, a frame tinted with the win's colour and the win's name,
-// which pops up and fades away again.
+// which pops up and fades away again, then stays small on a tag under the hand.
 class ExtraCardsGroup : public eng::Component {
 public:
     static constexpr float kNamePopSeconds = 0.5f;
@@ -25,12 +27,14 @@ public:
     eng::Ref<eng::SceneObject> objCardsMask;
     eng::Ref<eng::Image> imgWin;
     eng::Ref<eng::Text> txtWin;
+    eng::Ref<eng::Text> txtWinTag;
 
     // No mask, no frame, no name.
     void ResetGroup();
     void GroupWin(const Win& win);
 
 private:
+    static void Label(eng::Text& text, const std::string& name, eng::Color colour);
     // A name still popping from the last round must not clear this round's.
     void StopNameAnimations();
 };

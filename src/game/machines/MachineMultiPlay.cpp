@@ -129,6 +129,14 @@ void MachineMultiPlay::OnBtnHands(int n) {
     ShowHandsInPlay();
     LayOutGrid();
     ShowAllCards(false);
+    ClearLastRound();
+}
+
+// A new count of hands starts from a clear table: no holds, no win name, no tally.
+void MachineMultiPlay::ClearLastRound() {
+    for (MyCard* card : CardsInPlay()) card->IsHeld(false);
+    parts::SetText(txtStateTip, "");
+    if (resultPanel) resultPanel->ShowResults(false);
 }
 
 void MachineMultiPlay::ShowHandsInPlay() {

@@ -101,6 +101,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void ShowHandsInPlay();
+    void ClearLastRound();
     void LayOutGrid();
     bool IsHeldPosition(std::size_t p) const;
     // The held card copied into every extra hand, or taken back.

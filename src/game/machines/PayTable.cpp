@@ -88,6 +88,7 @@ void PayTable::ResetPayTable(LevelScene level) {
     RecomputeRowLayout();
     FitColumnsToRows(filled);
     if (txtLevelName) txtLevelName->SetText(MachineCtrl::GetLevelNameStr(level));
+    if (txtGameName) txtGameName->SetText(MachineCtrl::GetLevelNameStr(level));
     SetBetIdBg();
 }
 

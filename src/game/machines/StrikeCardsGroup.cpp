@@ -39,10 +39,12 @@ void StrikeCardsGroup::ResetGroup() {
 void StrikeCardsGroup::PlayStrike(MachineMultiStrike& machine) {
     machine.curCards = cards;
     parts::Show(objStrikeAlphaMask, false);
+    // The box takes the label's place beside the cards, so GAME OVER covers none of them.
     if (machine.txtStateTip)
         if (eng::SceneObject* box = machine.txtStateTip->gameObject().parent()) {
             box->SetParent(&gameObject());
-            box->SetLocalPosition({0, 0});
+            FinishLabelAnimations();
+            box->SetLocalPosition(txtStrikeWinType ? txtStrikeWinType->gameObject().localPosition() : eng::Vec2{});
         }
     parts::Show(objPsBet, true);
     parts::Show(objStrikeTip, false);
@@ -87,7 +89,7 @@ void StrikeCardsGroup::DealWin(const std::string& winName) {
 
 void StrikeCardsGroup::DrawWin(const std::string& winName, std::int64_t winCoins) {
     parts::SetText(txtStrikeWin, "WIN: 0");
-    parts::SetText(txtStrikeBetWin, "HAND.TOTAL : 0");
+    parts::SetText(txtStrikeBetWin, "HAND.TOTAL: 0");
     parts::CountTo(txtStrikeWin, winCoins);
     parts::CountTo(txtStrikeBetWin, winCoins << Position());
     SetLabel(GetStrikeWinTypeStr(winName));

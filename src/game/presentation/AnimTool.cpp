@@ -56,7 +56,7 @@ Vec2 Normalised(Vec2 v) {
 float Sign(float value) { return value > 0 ? 1.0f : (value < 0 ? -1.0f : 0.0f); }
 
 // A counting text: the words before its last word, and the number that word
-// shows. The number follows the words directly ("WIN:" and 40 show "WIN:40").
+// shows. The number follows the words as written ("WIN: " and 40 show "WIN: 40").
 // Any digit grouping is dropped (only the digits count), and a last word
 // without digits counts as 0.
 struct CountingText {
@@ -79,8 +79,9 @@ CountingText SplitCountingText(const std::string& text) {
     if (end == std::string::npos) return {};
     const std::size_t space = text.rfind(' ', end);
     const std::size_t wordStart = space == std::string::npos ? 0 : space + 1;
-    const std::size_t prefixEnd = text.find_last_not_of(' ', wordStart == 0 ? 0 : wordStart - 1);
-    std::string prefix = wordStart == 0 || prefixEnd == std::string::npos ? "" : text.substr(0, prefixEnd + 1);
+    // The words before the number keep the space that parts them from it.
+    const bool words = text.find_first_not_of(' ') < wordStart;
+    std::string prefix = words ? text.substr(0, wordStart) : "";
     return {prefix, ParseCount(std::string_view(text).substr(wordStart, end + 1 - wordStart))};
 }
 

@@ -33,13 +33,15 @@ constexpr int kTallyRows = 13;  // as many kinds of win as the longest pay table
 
 // The extra hands: a hand's five small cards side by side in a grid cell
 // sized so that five columns at scale 1 (and four at 1.3) fit the width.
-constexpr Vec2 kCell{134, 46};
+// Top to bottom in a cell: the cards, their hold bars, the win's name tag.
+constexpr Vec2 kCell{134, 64};
 constexpr Vec2 kCellSpacing{4, 4};
-constexpr Vec2 kSmallCard{25, 38};
-constexpr float kSmallCardGap = 1.25f;
-// Below the lobby's back button in the top left corner.
+constexpr Vec2 kSmallCard{25.5f, 40};
+constexpr float kSmallCardGap = 1.5f;
+constexpr float kSmallCardY = kCell.y / 2 - 1 - kSmallCard.y / 2;
+// Below the lobby's back button in the top left corner; the grid hangs from its top edge.
 constexpr eng::ui::Place kLittleCards{.at = {0, 427}, .size = {700, 250}};
-// A small card is read by its rank, so the rank takes the top of it, the suit beside and below.
+// A small card is read by its rank, so the rank runs across its top, the suit large below it.
 struct SmallCardPart {
     Vec2 at;
     Vec2 size;  // shares of the card's width and height
@@ -47,19 +49,24 @@ struct SmallCardPart {
 // The win's name over the hand: at least 16 units tall at the reference size.
 constexpr Vec2 kWinName{kCell.x - 2, kCell.y};
 constexpr float kWinNameSize = theme::type::kMinimum;
-constexpr SmallCardPart kSmallRank{{-0.2f, 0.27f}, {0.62f, 0.4f}};
-constexpr SmallCardPart kSmallMiniSuit{{0.3f, 0.3f}, {0.34f, 0.24f}};
-constexpr SmallCardPart kSmallLargeSuit{{0, -0.2f}, {0.62f, 0.44f}};
+// What the hand won, kept under it until the next round.
+constexpr eng::ui::Place kWinTag{.at = {0, -kCell.y / 2 + 10}, .size = {kCell.x - 14, 18}};
+constexpr SmallCardPart kSmallRank{{0, 0.27f}, {0.98f, 0.38f}};
+constexpr SmallCardPart kSmallSuit{{0, -0.2f}, {0.72f, 0.45f}};
 // A held copy is marked by a thin bar under it: a HELD label would cover half so small a card.
 constexpr eng::ui::Place kHeldBar{.at = {0, -kSmallCard.y / 2 - 2}, .size = {kSmallCard.x - 3, 2.5f}};
 
-constexpr eng::ui::Place kTally{.at = {0, 147}, .size = {700, 276}};
-constexpr Vec2 kTallyRow{344, 36};
-constexpr Vec2 kTallySpacing{12, 4};
+// Between the grid and the main hand, rows from the top: twelve kinds of
+// win keep clear of the hand's HELD markers.
+constexpr eng::ui::Place kTally{.at = {0, 95}, .size = {700, 214}};
+constexpr Vec2 kTallyRow{344, 28};
+constexpr Vec2 kTallySpacing{12, 3};
+// Mini tips show on the tally's first rows, which every deal clears.
+constexpr Vec2 kMiniTipSpot{0, 148};
 
 constexpr Vec2 kCardSize{130, 182};
 constexpr float kCardGap = 10;
-constexpr float kCardsY = -96;
+constexpr float kCardsY = -116;
 constexpr eng::ui::Place kStateTip{.at = {0, -250}, .size = {680, 60}};
 constexpr float kMeterWidth = 226;
 constexpr float kMeterGap = 10;
@@ -74,11 +81,13 @@ void Place(eng::SceneObject& part, const SmallCardPart& share) {
     part.SetCentered(share.at.Scale(kSmallCard), share.size.Scale(kSmallCard));
 }
 
+// The corner suit and the large one are the same picture: one suit, as large as the card allows.
 void LayOutSmallCard(MyCard& card) {
     Place(card.txtCardName->gameObject(), kSmallRank);
     card.txtCardName->SetFontSize(kSmallRank.size.y * kSmallCard.y);
-    Place(card.cardMiniTypeof4->gameObject(), kSmallMiniSuit);
-    Place(card.cardTypeof4->gameObject(), kSmallLargeSuit);
+    card.txtCardName->SetAlignment(eng::TextAnchor::MiddleCenter);
+    Place(card.cardMiniTypeof4->gameObject(), kSmallSuit);
+    Place(card.cardTypeof4->gameObject(), kSmallSuit);
 }
 
 void MarkHeldWithABar(MyCard& card) {
@@ -94,7 +103,7 @@ void BuildExtraHand(eng::SceneObject& grid, int k) {
     eng::SceneObject& holder = plate.gameObject();
     for (int i = 0; i < MachineMultiPlay::kHandSize; ++i) {
         const float x = (static_cast<float>(i) - 2) * (kSmallCard.x + kSmallCardGap);
-        MyCard& card = card_view::BuildCard(holder, "cards_" + std::to_string(i), {.at = {x, 0}, .size = kSmallCard},
+        MyCard& card = card_view::BuildCard(holder, "cards_" + std::to_string(i), {.at = {x, kSmallCardY}, .size = kSmallCard},
                                             {.look = card_view::CardLook::Small, .touchable = false});
         LayOutSmallCard(card);
         MarkHeldWithABar(card);
@@ -111,6 +120,7 @@ void BuildExtraHand(eng::SceneObject& grid, int k) {
                                        {.size = kWinNameSize, .style = eng::FontStyle::Bold, .wrap = true});
     name.SetLineSpacing(0.9f);
     frame.txtWin = name;
+    frame.txtWinTag = eng::ui::NewText(holder, "txtWinTag", "", kWinTag, theme::Bold(15, palette::kWhite));
     frame.ResetGroup();
 }
 
@@ -137,14 +147,14 @@ void BuildTallyRow(eng::SceneObject& panel, int i) {
                                 .gameObject();
     MultiPlayResult& result = row.AddComponent<MultiPlayResult>();
     const float left = -kTallyRow.x / 2;
-    result.imgResult = eng::ui::NewImage(row, "imgResult", {.at = {left + 26, 0}, .size = {44, kTallyRow.y - 8}},
+    result.imgResult = eng::ui::NewImage(row, "imgResult", {.at = {left + 26, 0}, .size = {44, kTallyRow.y - 6}},
                                          {.raycastTarget = false});
     result.txtWinNum = eng::ui::NewText(result.imgResult->gameObject(), "txtWinNum", "",
-                                        {.size = {40, kTallyRow.y - 10}}, theme::Bold(theme::type::kSmall, palette::kWhite));
+                                        {.size = {40, kTallyRow.y - 8}}, theme::Bold(theme::type::kSmall, palette::kWhite));
     result.txtWinNum->SetOutline(palette::kBlack, 1.5f);
-    result.txtWinType = eng::ui::NewText(row, "txtWinType", "", {.at = {left + 154, 0}, .size = {200, kTallyRow.y - 8}},
+    result.txtWinType = eng::ui::NewText(row, "txtWinType", "", {.at = {left + 154, 0}, .size = {200, kTallyRow.y - 6}},
                                          theme::Bold(theme::type::kSmall, palette::kWhite, eng::TextAnchor::MiddleLeft));
-    result.txtWinCoin = eng::ui::NewText(row, "txtWinCoin", "", {.at = {left + 298, 0}, .size = {82, kTallyRow.y - 8}},
+    result.txtWinCoin = eng::ui::NewText(row, "txtWinCoin", "", {.at = {left + 298, 0}, .size = {82, kTallyRow.y - 6}},
                                          theme::Bold(theme::type::kSmall, MyColor::yellow, eng::TextAnchor::MiddleRight));
     row.SetActive(false);
 }
@@ -195,6 +205,7 @@ void BuildMultiPlay(eng::SceneObject& machineCtrl) {
     BuildTally(machine);
     BuildTexts(machine);
     eng::Button& pays = BuildButtons(machine);
+    table_controls::NewMiniTipSpot(root, kMiniTipSpot);
     // Last, so the open panel lies over the whole machine.
     table_controls::OpensPayTable(pays, BuildPayTable(root, kPayPanel, PayTableLook::Panel));
 }

@@ -42,7 +42,8 @@ constexpr Vec2 kTextSize{280, 24};
 constexpr float kMeterWidth = 226;
 constexpr float kMeterGap = 10;
 constexpr float kButtonGap = 12;
-constexpr eng::ui::Place kStateTipBox{.size = {380, 84}};
+// GAME OVER takes the label's place, in two lines.
+constexpr eng::ui::Place kStateTipBox{.size = {kLabel.size.x + 10, kLabel.size.y - 20}};
 constexpr eng::ui::Place kFreePass{.size = {120, 56}};
 constexpr eng::ui::Place kPayPanel{.at = {0, 40}, .size = {704, 860}};
 
@@ -93,8 +94,9 @@ void BuildStrikeGroups(MachineMultiStrike& machine) {
 void BuildMarkers(MachineMultiStrike& machine) {
     eng::SceneObject& root = machine.gameObject();
     eng::Image& box = eng::ui::NewImage(root, "stateTipBox", kStateTipBox, SpriteOrColour(names::kPanel, palette::kBackRedDark));
-    machine.txtStateTip = eng::ui::NewText(box.gameObject(), "txtStateTip", "", {.size = kStateTipBox.size - Vec2{30, 16}},
-                                           theme::Bold(theme::type::kHeadline, MyColor::yellow));
+    eng::ui::TextOptions look = theme::Bold(theme::type::kLabel, MyColor::yellow);
+    look.wrap = true;
+    machine.txtStateTip = eng::ui::NewText(box.gameObject(), "txtStateTip", "", {.size = kStateTipBox.size - Vec2{16, 16}}, look);
     machine.txtStateTip->SetOutline(palette::kBlack, 2);
     box.gameObject().SetActive(false);
     machine.objNextFreeAnim =
@@ -132,6 +134,8 @@ void BuildMultiStrike(eng::SceneObject& machineCtrl) {
     BuildMarkers(machine);
     BuildMeters(machine);
     BuildButtons(machine);
+    // At the top level, out of play whenever a round starts (when a bet can unlock).
+    table_controls::NewMiniTipSpot(root, kStrikeGroups.at + Vec2{0, kStrikeGroups.size.y / 2 - kLevelSize.y / 2});
     // Last, so the open panel lies over the whole machine.
     table_controls::OpensPayTable(*machine.btnPays, BuildPayTable(root, kPayPanel, PayTableLook::Panel));
 }

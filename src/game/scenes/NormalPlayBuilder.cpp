@@ -25,12 +25,15 @@ namespace names = art::names;
 namespace palette = art::palette;
 using eng::Vec2;
 
-// Top to bottom: pay table, HELD markers, cards, state tip, meters, buttons.
+// Top to bottom: pay table with its return line, HELD markers, cards, state
+// tip, meters, buttons; the HELD markers stay under the return line.
 // The pay table stops short of the top left corner, where the lobby puts its way back.
-constexpr eng::ui::Place kPayTable{.at = {0, 316}, .size = {704, 480}};
+constexpr eng::ui::Place kPayTable{.at = {0, 322}, .size = {704, 468}};
 constexpr Vec2 kCardSize{130, 182};
 constexpr float kCardGap = 10;
-constexpr float kCardsY = -70;
+constexpr float kCardsY = -86;
+// Mini tips cover the pay table's top rows, never the hand.
+constexpr Vec2 kMiniTipSpot{0, 440};
 // The state tip leaves the row's right end to the HINT button.
 constexpr eng::ui::Place kStateTip{.at = {-50, -228}, .size = {560, 64}};
 constexpr eng::ui::Place kHintButton{.at = {292, -228}, .size = {116, 58}};
@@ -125,4 +128,5 @@ void BuildNormalPlay(eng::SceneObject& machineCtrl) {
     BuildTexts(machine);
     BuildButtons(machine);
     BuildHint(machine, hint);
+    table_controls::NewMiniTipSpot(root, kMiniTipSpot);
 }

@@ -35,6 +35,8 @@ constexpr eng::Color kLitColumn = palette::kBackRed;
 constexpr eng::Color kDivider = palette::kRoyal;
 constexpr float kReturnLineHeight = 30;
 constexpr float kRulesHeight = 52;
+// The game's name over a table whose pays open as a panel: the top row, right of the lobby's way back.
+constexpr eng::ui::Place kGameName{.at = {20, 598}, .size = {560, 56}};
 
 // The grid under the title: the rows' area and its columns, in the table's
 // own coordinates (centre origin).
@@ -171,6 +173,14 @@ eng::Text& BuildRulesLine(eng::SceneObject& root, Vec2 tableSize, const Grid& gr
     return eng::ui::NewText(root, "txtReturnRules", "", {.at = {0, y}, .size = {tableSize.x - 80, kRulesHeight}},
                             {.size = theme::type::kSmall, .color = palette::kSky, .alignment = eng::TextAnchor::MiddleCenter, .wrap = true});
 }
+
+// On the felt, under the panel and its dimming mask.
+eng::Text& BuildGameName(eng::SceneObject& table, const eng::SceneObject& panel) {
+    eng::Text& name = eng::ui::NewText(table, "txtGameName", "", kGameName, theme::Bold(theme::type::kTitle, theme::kTextAccent));
+    name.SetOutline(palette::kBlack, 2);
+    name.gameObject().SetSiblingIndex(panel.siblingIndex());
+    return name;
+}
 }  // namespace
 
 PayTable& BuildPayTable(eng::SceneObject& parent, eng::ui::Place place, PayTableLook look) {
@@ -192,9 +202,10 @@ PayTable& BuildPayTable(eng::SceneObject& parent, eng::ui::Place place, PayTable
     for (const auto& marker : markers.children()) table.imgBetBgs.emplace_back(marker->GetComponent<eng::Image>());
     table.txtReturn = BuildReturnLine(root, place.size, grid, look);
     if (panel) table.txtReturnRules = BuildRulesLine(root, place.size, grid);
-    if (panel)
-        panel_parts::NewCloseButton(root, [ref = eng::Ref<PayTable>(table)] {
-            if (ref) ref->ClosePanel();
-        });
+    if (!panel) return table;
+    table.txtGameName = BuildGameName(parent, root);
+    panel_parts::NewCloseButton(root, [ref = eng::Ref<PayTable>(table)] {
+        if (ref) ref->ClosePanel();
+    });
     return table;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/lobby/MiniTipSpot.h"
 #include "game/art/Painter.h"
 #include "game/art/Shapes.h"
 #include "game/art/ArtNames.h"
@@ -109,6 +110,10 @@ std::vector<float> RowCentres(std::span<const float> widths, float gap) {
         left += width + gap;
     }
     return centres;
+}
+
+void NewMiniTipSpot(eng::SceneObject& parent, eng::Vec2 at) {
+    eng::ui::NewObject(parent, "objMiniTipSpot", {.at = at, .size = {0, 0}}).AddComponent<MiniTipSpot>();
 }
 
 }  // namespace table_controls

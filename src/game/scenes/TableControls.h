@@ -42,6 +42,8 @@ eng::Text& NewMeter(eng::SceneObject& parent, std::string plate, std::string val
                     const std::string& caption);
 // The player's coins, kept up to date by a CreditsMeter.
 void NewCreditsMeter(eng::SceneObject& parent, eng::ui::Place place);
+// Where this table's mini tips show ("objMiniTipSpot"): a place that covers no card, hold marker or meter.
+void NewMiniTipSpot(eng::SceneObject& parent, eng::Vec2 at);
 // The places of a row of meters of one width, left to right.
 std::vector<eng::ui::Place> MeterRow(int count, float width, float gap);
 // A white rounded frame, clear inside, for a colour to tint: a winning hand's

@@ -70,8 +70,8 @@ TEST_F(MultiStrikeRound, EachLevelPaysItsWinTimesTwoToItsPlaceAndTheLadderIsCred
         EXPECT_EQ(multi->winCoins, winnings[static_cast<std::size_t>(level)]) << level;
         EXPECT_EQ(data->TotalCoins(), level < 3 ? 19600 : 21100) << level;
         RunSeconds(0.6);
-        EXPECT_EQ(Level(level).txtStrikeBetWin->text(), "HAND.TOTAL :" + std::to_string(100 << level));
-        EXPECT_EQ(Level(level).txtStrikeWin->text(), "WIN:100");
+        EXPECT_EQ(Level(level).txtStrikeBetWin->text(), "HAND.TOTAL: " + std::to_string(100 << level));
+        EXPECT_EQ(Level(level).txtStrikeWin->text(), "WIN: 100");
         EXPECT_EQ(Label(level), "JACKS OR\nBETTER");
     }
     EXPECT_EQ(multi->curStrikeIndex, 0);

@@ -83,13 +83,14 @@ TEST_P(ChangeValueTable, KeepsTheWordsBeforeTheNumberAndCountsTheLastWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ChangeValueTable,
-    ::testing::Values(CountCase{"WordPrefix", "WIN 1,000", 2000, "WIN1,000", "WIN1,040", "WIN2,000"},
-                      CountCase{"SeveralWords", "HAND.TOTAL : 0", 500, "HAND.TOTAL :0", "HAND.TOTAL :20",
-                                "HAND.TOTAL :500"},
+    ::testing::Values(CountCase{"WordPrefix", "WIN 1,000", 2000, "WIN 1,000", "WIN 1,040", "WIN 2,000"},
+                      CountCase{"SeveralWords", "HAND.TOTAL: 0", 500, "HAND.TOTAL: 0", "HAND.TOTAL: 20",
+                                "HAND.TOTAL: 500"},
                       CountCase{"Down", "5,000", 0, "5,000", "4,800", "0"},
                       CountCase{"RoundedSteps", "0", 123456789, "0", "4,938,272", "123,456,789"},
                       CountCase{"NotANumber", "ABC", 100, "0", "4", "100"},
-                      CountCase{"NumberNotAWord", "WIN: ABC", 100, "WIN:0", "WIN:4", "WIN:100"},
+                      CountCase{"NumberNotAWord", "WIN: ABC", 100, "WIN: 0", "WIN: 4", "WIN: 100"},
+                      CountCase{"LeadingSpaces", "  7", 100, "7", "11", "100"},
                       CountCase{"Empty", "", 250, "0", "10", "250"}),
     CaseNames<CountCase>(&CountCase::name));
 
