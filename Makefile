@@ -9,7 +9,7 @@ UNIT_TEST_PROGRAMS := engine_tests platform_tests game_tests app_tests
 # Only the fuzz targets need clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: deps configure build run test test-plain test-sanitized bench fuzz soak killtest clean
+.PHONY: deps configure build game run test test-plain test-sanitized bench fuzz soak killtest clean
 
 deps:
 	@./tools/ensure-packages.sh $(PACKAGES)
@@ -20,7 +20,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game and its sounds only: the tests and benchmarks wait for `make test`.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vpoker
+
+run: game
 	./$(BUILD)/vpoker
 
 test: test-plain test-sanitized
