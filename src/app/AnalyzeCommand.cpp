@@ -48,7 +48,7 @@ int Fail(std::ostream& err, const std::string& problem) { return RefuseArguments
 }  // namespace
 
 int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto parsed = RulesArguments::Parse(args, RulesArguments::kLevel | RulesArguments::kHand);
+    const auto parsed = RulesArguments::Parse(args, kAnalyzeOptions);
     if (!parsed.request) return Fail(err, parsed.error);
     const RulesRequest& request = *parsed.request;
     HandText hand;

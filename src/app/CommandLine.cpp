@@ -32,6 +32,8 @@ private:
             headless_ = true;
         } else if (option == "--dev") {
             line_.dev = true;
+        } else if (option == "--log") {
+            line_.log = true;
         } else if (option == "--script") {
             if (auto value = Value(option)) line_.script = *value;
         } else if (option == "--data-dir") {
@@ -78,6 +80,18 @@ CommandLine::Parsed CommandLine::Parse(const std::vector<std::string>& args) { r
 
 const char* CommandLine::Usage() {
     return "usage: vpoker [--data-dir DIR] [--config FILE] [--seed N] [--dev]\n"
-           "       vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev]\n"
-           "       vpoker COMMAND ARGS...\n";
+           "       vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev] [--log]\n"
+           "       vpoker COMMAND ARGS...\n"
+           "\n"
+           "Without a command the game opens in a window.\n"
+           "  --data-dir DIR   keep the progress (settings.db) in DIR instead of the user's data folder\n"
+           "                   (~/.local/share/vpoker/ on Linux); a headless run without it keeps\n"
+           "                   everything in memory\n"
+           "  --config FILE    read the store and ad settings from FILE instead of vpoker.cfg beside the program\n"
+           "  --seed N         start the random cards from N (headless: 0 unless given), so a run repeats\n"
+           "  --dev            turn on the developer keys and the script command `force`\n"
+           "  --headless       run without a window, on a simulated clock, driven by --script FILE\n"
+           "                   (`help` in a script lists its commands; docs/driver.md tells all)\n"
+           "  --log            headless: write the game's log on stderr as it is written, as the window does\n"
+           "  --help           this text; vpoker COMMAND --help tells about one command\n";
 }

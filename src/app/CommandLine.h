@@ -7,7 +7,7 @@
 
 // What the program was asked to do:
 //   vpoker [--data-dir DIR] [--config FILE] [--seed N] [--dev]                 play in a window
-//   vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev]
+//   vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev] [--log]
 //   vpoker NAME ARGS...                                         a subcommand (eval, paytable)
 //   vpoker --help
 struct CommandLine {
@@ -18,12 +18,14 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
     bool dev = false;
+    bool log = false;  // --log: a headless run writes the game's log on stderr, as the window does
     std::string subcommand;
     std::vector<std::string> subcommandArgs;  // everything after its name, as given
 
     struct Parsed;
     // The arguments after the program's name.
     static Parsed Parse(const std::vector<std::string>& args);
+    // The usage lines and what each option does.
     static const char* Usage();
 };
 

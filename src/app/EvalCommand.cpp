@@ -36,7 +36,7 @@ int Fail(std::ostream& err, const std::string& problem) { return RefuseArguments
 }  // namespace
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto parsed = RulesArguments::Parse(args, RulesArguments::kLevel | RulesArguments::kBet);
+    const auto parsed = RulesArguments::Parse(args, kEvalOptions);
     if (!parsed.request) return Fail(err, parsed.error);
     const RulesRequest& request = *parsed.request;
     RulesTable table(PlayMode::NormalPlay);

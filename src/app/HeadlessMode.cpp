@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/SettingsLocation.h"
 #include "app/StoreSimulators.h"
+#include "engine/services/Log.h"
 #include "engine/ui/NumberFormat.h"
 #include "platform/headless/HeadlessAudioDevice.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -27,6 +28,7 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
     plat::SimulatedClock clock;
     eng::Runtime runtime;  // before all else: what the run sets up lands in its context
+    eng::Log::SetEcho(line.log);
     eng::NumberFormat::SetLocale(kDefaultLocale);
     const AppConfig config = AppConfig::ForProgram(line.config);
     GameServices services{

@@ -51,8 +51,7 @@ int Fail(std::ostream& err, const std::string& problem) { return RefuseArguments
 }  // namespace
 
 int RunPaytableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto parsed =
-        RulesArguments::Parse(args, RulesArguments::kLevel | RulesArguments::kBet | RulesArguments::kMode);
+    const auto parsed = RulesArguments::Parse(args, kPaytableOptions);
     if (!parsed.request) return Fail(err, parsed.error);
     const RulesRequest& request = *parsed.request;
     if (!request.rest.empty()) return Fail(err, "unexpected argument \"" + request.rest.front() + "\"");

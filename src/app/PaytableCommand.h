@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/RulesArguments.h"
+
 // `vpoker paytable GAME [--mode NormalPlay|MultiPlay|MultiStrike] [--bet COINS] [--level N]`:
 // the game's pay table exactly as that mode's view shows it at the bet (a rung
 // of the ladder) and bet level:
@@ -10,4 +12,5 @@
 //   wild=<the wild rank's CardType name>
 //   <name>|<amount 1>|...|<amount 5>      one line per shown row, top first
 //   marker=<the bet level whose column is marked>
+inline constexpr unsigned kPaytableOptions = RulesArguments::kLevel | RulesArguments::kBet | RulesArguments::kMode;
 int RunPaytableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -4,20 +4,20 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessMode.h"
+#include "app/ProgramHelp.h"
 #include "app/Subcommands.h"
 #include "app/WindowMode.h"
 
 namespace {
-void PrintHelp(std::ostream& out) {
-    out << CommandLine::Usage();
-    for (const auto& subcommand : Subcommands()) out << "       vpoker " << subcommand.usage << '\n';
-}
-
 int RunSubcommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const Subcommand* subcommand = FindSubcommand(line.subcommand);
     if (!subcommand) {
         err << "vpoker: unknown command \"" << line.subcommand << "\" (see vpoker --help)" << std::endl;
         return kBadArguments;
+    }
+    if (AsksForHelp(line.subcommandArgs)) {
+        PrintSubcommandHelp(out, *subcommand);
+        return 0;
     }
     return subcommand->run(line.subcommandArgs, out, err);
 }
@@ -31,7 +31,7 @@ int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     const CommandLine& line = *parsed.line;
     switch (line.mode) {
-        case CommandLine::Mode::Help: PrintHelp(out); return 0;
+        case CommandLine::Mode::Help: PrintProgramHelp(out); return 0;
         case CommandLine::Mode::Headless: return RunHeadless(line, out, err);
         case CommandLine::Mode::Subcommand: return RunSubcommand(line, out, err);
         case CommandLine::Mode::Window: break;

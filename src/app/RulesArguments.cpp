@@ -100,6 +100,28 @@ private:
 };
 }  // namespace
 
+std::string RulesArguments::Help(unsigned options) {
+    struct Described {
+        Option option;
+        const char* text;
+    };
+    static constexpr Described kDescribed[]{
+        {kLevel,
+         "  --level N    the bet level, 1 to 5: the table's BET button (BET 1 ... BET 5), which picks\n"
+         "               the column of the pay table; a round costs the bet times the level (default 1)\n"},
+        {kBet,
+         "  --bet COINS  the bet the CHOOSE BET panel sets, in coins per credit (default 100)\n"},
+        {kMode,
+         "  --mode MODE  NormalPlay (one hand), MultiPlay (5 to 25 hands from one hold) or\n"
+         "               MultiStrike (four strike levels paying x1, x2, x4, x8) (default NormalPlay)\n"},
+        {kHand, "  --hand       the five cards that follow are a dealt hand to judge\n"},
+    };
+    std::string help;
+    for (const Described& described : kDescribed)
+        if (options & described.option) help += described.text;
+    return help;
+}
+
 RulesArguments::Parsed RulesArguments::Parse(const std::vector<std::string>& args, unsigned allowedOptions) {
     return Reader(args, allowedOptions).Read();
 }

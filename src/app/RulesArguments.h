@@ -12,8 +12,8 @@
 // anywhere after the game, and the other arguments in order.
 struct RulesRequest {
     LevelScene game = LevelScene::JACKS_OR_BETTER;
-    int level = 1;                         // --level: the bet level curBetId, 1-5
-    std::int64_t bet = 100;                // --bet: coins per credit, positive
+    int level = 1;                         // --level: the bet level curBetId, 1-5 (the table's BET button)
+    std::int64_t bet = 100;                // --bet: coins per credit, positive (the CHOOSE BET amount)
     PlayMode mode = PlayMode::NormalPlay;  // --mode
     bool hand = false;                     // --hand: the other arguments are a hand
     std::vector<std::string> rest;
@@ -29,4 +29,6 @@ public:
     };
 
     static Parsed Parse(const std::vector<std::string>& args, unsigned allowedOptions);
+    // What each of the options means, one "  --level N   ..." line (or more) each, in the game's words.
+    static std::string Help(unsigned options);
 };

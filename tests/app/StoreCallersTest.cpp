@@ -54,7 +54,7 @@ TEST_F(StoreCallers, ABigWinOffersARewardedVideoWith69ChancesIn100) {
         MachineCtrl::instance->CheckBigWin(win, 100);
         EXPECT_EQ(simulators.ads->showing().has_value(), expected) << "seed " << seed;
         offered += expected;
-        Run("tap tipPanel/btnClose\nwait 0.5\n");
+        Run("wait 0.5\n");
         if (expected) Run("ad-finish closed\nwait 1.1\n");
     }
     EXPECT_GT(offered, 0);

@@ -134,8 +134,12 @@ TEST_F(SdlAudioDeviceTest, ClipsMayOutliveTheDevice) {
     EXPECT_EQ(music->name(), PathOf("music.wav"));
 }
 
-TEST(SdlAudioDeviceFallbackTest, WithoutASoundDeviceLogsOneInfoLineAndPlaysSilently) {
+// One line for the missing device, and no line per sound file: the files are
+// there, only nothing can play them.
+TEST(SdlAudioDeviceFallbackTest, WithoutASoundDeviceSaysSoOnceAndStillLoadsTheFiles) {
     ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
+    TempFolder folder;
+    WriteWav(folder.path() / "clip.wav", 0.1);
     eng::Log::Drain();
 
     std::shared_ptr<eng::IAudioDevice> device = plat::SdlAudioDevice::Open();
@@ -143,13 +147,17 @@ TEST(SdlAudioDeviceFallbackTest, WithoutASoundDeviceLogsOneInfoLineAndPlaysSilen
     const auto log = eng::Log::Drain();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].level, eng::Log::Level::Info);
+    EXPECT_EQ(log[0].text, "no audio device: playing without sound");
 
+    EXPECT_NE(device->Load((folder.path() / "clip.wav").string()), nullptr);
+    EXPECT_EQ(device->Load((folder.path() / "missing.wav").string()), nullptr);
     device->SetMusicVolume(0.3f);
     device->SetMusicMute(true);
-    device->PlayMusic(device->LoadMusic("Sound/Bgm/anything.ogg"), true);
-    device->PlayClip(nullptr, 1);
+    device->PlayMusic(device->LoadMusic((folder.path() / "clip.wav").string()), true);
     EXPECT_FLOAT_EQ(device->MusicVolume(), 0.3f);
     EXPECT_TRUE(device->MusicMute());
+    EXPECT_TRUE(device->IsMusicPlaying());
+    device->StopMusic();
     EXPECT_FALSE(device->IsMusicPlaying());
     EXPECT_TRUE(eng::Log::Drain().empty());
 }

@@ -39,9 +39,9 @@ def round_script(mode, rng):
         if rng.random() < 0.5:
             lines.append(f"key {card}")
     lines += ["key Return", f"wait {draw}", "expect-state dealState Idle", "state"]
-    # A big win shows its panel over the table until it is collected; where
-    # there is none the tap meets nothing that reacts.
-    lines += ["wait 0.5", "tap btnWinCollect", "wait 0.1"]
+    # A big win shows its panel over the table until it is collected; the
+    # script cannot know whether one is up, so it taps only if it is.
+    lines += ["wait 0.5", "tap-if-shown btnWinCollect", "wait 0.1"]
     return lines
 
 
@@ -51,7 +51,7 @@ def strike_steps(rng, steps):
     by the coins: a fall is a charge, a rise a pay."""
     lines = []
     for _ in range(steps):
-        lines += ["key Return", "wait 0.35", "tap btnWinCollect", "wait 0.05", "state"]
+        lines += ["key Return", "wait 0.35", "tap-if-shown btnWinCollect", "wait 0.05", "state"]
         lines += [f"key {card}" for card in range(1, 6) if rng.random() < 0.5]
     return lines
 

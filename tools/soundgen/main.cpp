@@ -88,7 +88,7 @@ bool CollectJobs(const std::filesystem::path& root, std::vector<Job>& jobs) {
                 complete = false;
                 continue;
             }
-            jobs.push_back({name, root / folder / (std::string(name) + sound::kFileExtension), &found->second, isMusic});
+            jobs.push_back({name, root / sound::FilePath(folder, name), &found->second, isMusic});
         }
     };
     add(sound::kMusicNames, MusicRecipes(), sound::kMusicFolder, true);

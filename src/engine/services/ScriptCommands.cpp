@@ -110,4 +110,13 @@ const ScriptCommand* ScriptCommands::Find(const std::string& name) {
     return nullptr;
 }
 
+std::vector<const ScriptCommand*> ScriptCommands::All() {
+    std::vector<const ScriptCommand*> all;
+    for (const Added& added : commands().added) {
+        const ScriptCommand* answering = Find(added.command.name);
+        if (answering && std::find(all.begin(), all.end(), answering) == all.end()) all.push_back(answering);
+    }
+    return all;
+}
+
 }  // namespace eng

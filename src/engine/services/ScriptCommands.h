@@ -62,6 +62,7 @@ struct ScriptCommand {
     std::size_t minArgs = 0;
     std::size_t maxArgs = kNoLimit;
     std::function<ScriptOutcome(const ScriptArgs&)> run;
+    std::string summary = {};  // what it does, in one line, for `help`
 };
 
 // Commands the game adds to the script language (`force ...`), beside the
@@ -73,6 +74,8 @@ public:
     static void Add(const Object& owner, ScriptCommand command);
     static Subscription Add(ScriptCommand command);
     static const ScriptCommand* Find(const std::string& name);
+    // The command that answers to each name now, oldest name first.
+    static std::vector<const ScriptCommand*> All();
 };
 
 }  // namespace eng

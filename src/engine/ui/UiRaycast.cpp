@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace eng {
@@ -32,6 +34,16 @@ SceneObject* TopmostAt(Vec2 point) {
 Vec2 RectCenterInCanvas(const SceneObject& object) {
     LayoutRebuilder::RebuildDirty();
     return object.localToWorld().Apply(object.localRect().center());
+}
+
+bool ClippedAt(const SceneObject& object, Vec2 point) {
+    LayoutRebuilder::RebuildDirty();
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        const bool clips = (mask && mask->enabled()) || o->GetComponent<Canvas>();
+        if (clips && !TransformedBounds(o->localToWorld(), o->localRect()).Contains(point)) return true;
+    }
+    return false;
 }
 
 }  // namespace eng

@@ -22,4 +22,8 @@ SceneObject* TopmostAt(Vec2 canvasPoint);              // null when nothing is t
 // The centre of an object's rect in canvas units, where a tap on it lands.
 Vec2 RectCenterInCanvas(const SceneObject& object);
 
+// True when a canvas point of the object is cut off from view: outside a
+// RectMask above it (a list item scrolled or paged away) or off its canvas.
+bool ClippedAt(const SceneObject& object, Vec2 canvasPoint);
+
 }  // namespace eng

@@ -17,7 +17,7 @@ std::string& resourceRoot() {
 
 std::string SoundPath(const std::string& folder, const std::string& name) {
     const std::string& root = resourceRoot();
-    return (root.empty() ? "" : root + "/") + folder + "/" + name + sound::kFileExtension;
+    return (root.empty() ? "" : root + "/") + sound::FilePath(folder, name);
 }
 }  // namespace
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <string>
+#include <string_view>
 
 // The names the game asks the sound manager for, in one place: the call
 // sites, the list loaded before the lobby opens and the synthesizer that
-// writes the files all take them from here. A name may hold a sub-folder.
+// writes the files all take them from here. A name is a file's stem: every
+// clip lies in the one clip folder, every track in the music folder.
 namespace sound::names {
 
 // Music.
@@ -17,17 +20,17 @@ inline constexpr const char* kDeal = "deal";  // machine buttons, closing a tip 
 inline constexpr const char* kDealWin = "dealWin";
 inline constexpr const char* kMultiPlayWin = "multiPlayWin";
 inline constexpr const char* kNextFree = "nextFree";
-inline constexpr const char* kBet1 = "Clip/bet1";  // hand-count button, one per step
-inline constexpr const char* kBet2 = "Clip/bet2";
-inline constexpr const char* kBet3 = "Clip/bet3";
-inline constexpr const char* kBet4 = "Clip/bet4";
+inline constexpr const char* kBet1 = "bet1";  // hand-count button, one per step
+inline constexpr const char* kBet2 = "bet2";
+inline constexpr const char* kBet3 = "bet3";
+inline constexpr const char* kBet4 = "bet4";
 inline constexpr const char* kDing = "ding";  // pointer over a card
 inline constexpr const char* kGei = "gei";    // card turn
 
 // Lobby and panels.
 inline constexpr const char* kLevelUp = "levelUp";
-inline constexpr const char* kBtnLucky = "Clip/btnLucky";  // mode, game and back buttons
-inline constexpr const char* kBtnMenu = "Clip/btnMenu";    // refused back
+inline constexpr const char* kBtnLucky = "btnLucky";  // mode, game and back buttons
+inline constexpr const char* kBtnMenu = "btnMenu";    // refused back
 inline constexpr const char* kBigWin = "bigWin";
 inline constexpr const char* kPanelShow = "panelShow";
 inline constexpr const char* kBtnClick = "btnClick";
@@ -48,6 +51,11 @@ namespace sound {
 inline constexpr const char* kMusicFolder = "Sound/Bgm";
 inline constexpr const char* kClipFolder = "Sound/Clip";
 inline constexpr const char* kFileExtension = ".ogg";
+
+// The one place a sound's file is named: "Sound/Clip/deal.ogg", below the program's folder.
+inline std::string FilePath(std::string_view folder, std::string_view name) {
+    return std::string(folder) + "/" + std::string(name) + kFileExtension;
+}
 
 inline constexpr std::array<const char*, 4> kMusicNames{names::kLobby, names::kMachineNormal,
                                                         names::kMachineMultiPlay, names::kMachineMultiStrike};

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiRaycast.h"
 #include "platform/headless/DriverCommands.h"
@@ -18,15 +19,26 @@ public:
 
     ScriptOutcome Tap(const ScriptArgs& a) {
         if (Input::pointer().pressed) return AlreadyPressed();
-        return AtCentreOf(a[0], [&](eng::Vec2 at) {
-            Step(Input::PointerDown, at);
-            Step(Input::PointerUp, at);
-        });
+        return AtCentreOfShown(a[0], [&](eng::Vec2 at) { TapAt(at); });
+    }
+
+    // For a harness that cannot know whether a panel is up: the same two
+    // frames pass either way, so its timing does not depend on it.
+    ScriptOutcome TapIfShown(const ScriptArgs& a) {
+        if (Input::pointer().pressed) return AlreadyPressed();
+        auto found = session_.Find(a[0]);
+        if (!found.object) return found.error;
+        const eng::Vec2 at = eng::RectCenterInCanvas(*found.object);
+        if (WhyNotShown(*found.object, at))
+            session_.RunFrames(2);
+        else
+            TapAt(at);
+        return ScriptOutcome::Ok();
     }
 
     ScriptOutcome Press(const ScriptArgs& a) {
         if (Input::pointer().pressed) return AlreadyPressed();
-        return AtCentreOf(a[0], [&](eng::Vec2 at) { Step(Input::PointerDown, at); });
+        return AtCentreOfShown(a[0], [&](eng::Vec2 at) { Step(Input::PointerDown, at); });
     }
 
     ScriptOutcome Slide(const ScriptArgs& a) {
@@ -57,11 +69,40 @@ private:
         return ScriptOutcome::Ok();
     }
 
+    // A player can touch only what is shown; a script that reaches for anything
+    // else is wrong, not a tap that happens to do nothing.
+    template <class Act>
+    ScriptOutcome AtCentreOfShown(const std::string& path, Act act) {
+        auto found = session_.Find(path);
+        if (!found.object) return found.error;
+        const eng::SceneObject& object = *found.object;
+        const eng::Vec2 at = eng::RectCenterInCanvas(object);
+        if (const char* why = WhyNotShown(object, at)) return NotShown(path, object, why);
+        act(at);
+        return ScriptOutcome::Ok();
+    }
+
+    static const char* WhyNotShown(const eng::SceneObject& object, eng::Vec2 centre) {
+        if (!object.activeInHierarchy()) return "it or a parent is inactive";
+        if (eng::ClippedAt(object, centre)) return "it lies outside its view (on another page of a list, or scrolled away)";
+        return nullptr;
+    }
+
+    void TapAt(eng::Vec2 at) {
+        Step(Input::PointerDown, at);
+        Step(Input::PointerUp, at);
+    }
+
     void Step(void (*input)(eng::Vec2), eng::Vec2 at) {
         input(at);
         session_.RunFrames(1);
     }
 
+    static ScriptOutcome NotShown(const std::string& path, const eng::SceneObject& object, const char* why) {
+        std::string message = "\"";
+        message.append(path).append("\" (").append(object.path()).append(") is not shown: ").append(why);
+        return ScriptOutcome::Error(std::move(message));
+    }
     static ScriptOutcome AlreadyPressed() { return ScriptOutcome::Error("the pointer is already pressed; release it first"); }
     static ScriptOutcome NotPressed(const std::string& command) {
         return ScriptOutcome::Error(command + " needs a pressed pointer; press first");
@@ -73,11 +114,14 @@ private:
 
 void AddInputCommands(CommandTable& table, ScriptSession& session) {
     auto pointer = std::make_shared<PointerCommands>(session);
-    table.push_back({"tap", "tap PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Tap(a); }});
-    table.push_back({"press", "press PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Press(a); }});
-    table.push_back({"slide", "slide PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Slide(a); }});
-    table.push_back({"release", "release", 0, 0, [pointer](const ScriptArgs& a) { return pointer->Release(a); }});
-    table.push_back({"key", "key NAME", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Key(a); }});
+    table.push_back({"tap", "tap PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Tap(a); }, "press and release on the centre of a shown object (two frames)"});
+    table.push_back({"tap-if-shown", "tap-if-shown PATH", 1, 1,
+                     [pointer](const ScriptArgs& a) { return pointer->TapIfShown(a); },
+                     "tap the object when it is shown; otherwise just let the same two frames pass"});
+    table.push_back({"press", "press PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Press(a); }, "press the pointer on the centre of a shown object (one frame)"});
+    table.push_back({"slide", "slide PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Slide(a); }, "move the pressed pointer to the centre of an object (one frame)"});
+    table.push_back({"release", "release", 0, 0, [pointer](const ScriptArgs& a) { return pointer->Release(a); }, "release the pressed pointer where it is (one frame)"});
+    table.push_back({"key", "key NAME", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Key(a); }, "press a key for one frame: A-Z, 0-9, Return, Space, Escape, Backspace, Tab, Up, Down, Left, Right"});
 }
 
 }  // namespace plat::driver_commands

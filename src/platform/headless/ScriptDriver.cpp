@@ -9,6 +9,14 @@ namespace plat {
 namespace {
 using eng::ScriptOutcome;
 
+// Where the summaries of `help` start; a longer usage pushes its own along.
+constexpr std::size_t kSummaryColumn = 42;
+
+std::string HelpLine(const eng::ScriptCommand& command) {
+    const std::size_t pad = command.usage.size() < kSummaryColumn ? kSummaryColumn - command.usage.size() : 2;
+    return command.usage + std::string(pad, ' ') + command.summary;
+}
+
 void Report(std::ostream& out, std::ostream& err, const char* what, int line, const std::string& message) {
     out.flush();  // what the script printed comes first when both streams go to one place
     err << what << " at line " << line << ": " << message << std::endl;
@@ -21,6 +29,16 @@ ScriptDriver::ScriptDriver(eng::Runtime& runtime, SimulatedClock& clock) : sessi
     driver_commands::AddInputCommands(commands_, session_);
     driver_commands::AddReadoutCommands(commands_, session_);
     driver_commands::AddExpectCommands(commands_, session_);
+    commands_.push_back({"help", "help", 0, 0, [this](const eng::ScriptArgs&) { return Help(); },
+                         "list every command the script can use now, one a line"});
+}
+
+eng::ScriptOutcome ScriptDriver::Help() const {
+    std::vector<std::string> lines;
+    for (const eng::ScriptCommand& command : commands_) lines.push_back(HelpLine(command));
+    for (const eng::ScriptCommand* command : eng::ScriptCommands::All())
+        if (Lookup(command->name) == command) lines.push_back(HelpLine(*command));
+    return ScriptOutcome::Ok(std::move(lines));
 }
 
 const eng::ScriptCommand* ScriptDriver::Lookup(const std::string& name) const {

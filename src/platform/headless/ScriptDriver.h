@@ -23,7 +23,9 @@ namespace plat {
 //   game registered in eng::StateReport.
 // - `expect PATH fill F` checks an Image's fill; `expect-settings KEY VALUE`
 //   (or `absent`) checks the store.
-// - The game adds commands through eng::ScriptCommands.
+// - The game adds commands through eng::ScriptCommands; `help` lists them all.
+// - tap and press refuse an object that is not shown (inactive, or outside
+//   the view of its list).
 class ScriptDriver {
 public:
     static constexpr int kRanThrough = 0;
@@ -44,6 +46,8 @@ public:
 
 private:
     const eng::ScriptCommand* Lookup(const std::string& name) const;
+    // `help`: the usage and summary of every command that answers now, the driver's first.
+    eng::ScriptOutcome Help() const;
 
     ScriptSession session_;
     CommandTable commands_;

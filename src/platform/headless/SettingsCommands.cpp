@@ -49,10 +49,10 @@ std::optional<std::string> StoredValue(const std::string& key) {
 }
 
 void AddSettingsCommands(CommandTable& table) {
-    table.push_back({"set", "set KEY int N | set KEY text TEXT", 2, eng::ScriptCommand::kNoLimit, Set});
-    table.push_back({"unset", "unset KEY", 1, 1, Unset});
-    table.push_back({"clear-settings", "clear-settings", 0, 0, ClearSettings});
-    table.push_back({"settings", "settings KEY", 1, 1, Show});
+    table.push_back({"set", "set KEY int N | set KEY text TEXT", 2, eng::ScriptCommand::kNoLimit, Set, "store a setting as the game would"});
+    table.push_back({"unset", "unset KEY", 1, 1, Unset, "remove one setting"});
+    table.push_back({"clear-settings", "clear-settings", 0, 0, ClearSettings, "remove every setting"});
+    table.push_back({"settings", "settings KEY", 1, 1, Show, "print KEY=VALUE, or KEY absent"});
 }
 
 }  // namespace plat::driver_commands

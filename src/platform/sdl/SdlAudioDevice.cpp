@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/services/Log.h"
+#include "platform/headless/SilentAudioDevice.h"
 
 namespace plat {
 namespace {
@@ -53,8 +54,8 @@ std::shared_ptr<eng::IAudioDevice> SdlAudioDevice::Open() {
     auto audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
     if (!audio->open() ||
         Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kChunkBytes) != 0) {
-        eng::Log::Info(std::string("Audio: no sound device (") + SDL_GetError() + "), playing silently.");
-        return std::make_shared<eng::NullAudioDevice>();
+        eng::Log::Info("no audio device: playing without sound");
+        return std::make_shared<SilentAudioDevice>();
     }
     return std::shared_ptr<SdlAudioDevice>(new SdlAudioDevice(std::move(audio)));
 }

@@ -16,7 +16,8 @@ public:
     static constexpr int kChannels = 32;  // clips sounding at once
 
     // The mixer on the default sound device. Without one (no sound card, CI)
-    // a single Info line is logged and a silent NullAudioDevice is returned.
+    // one Info line says so and a SilentAudioDevice stands in, so the sound
+    // files still load and only one that is really missing is reported.
     static std::shared_ptr<eng::IAudioDevice> Open();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;

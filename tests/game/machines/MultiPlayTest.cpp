@@ -73,8 +73,7 @@ protected:
 TEST_F(MultiPlayRound, HandsButtonStepsFiveTenFifteenTwentyFiveWithItsClipAndCost) {
     EXPECT_EQ(multi->hands, 25);
     EXPECT_EQ(multi->txtTotalBet->text(), "2,500");
-    const std::vector<std::pair<int, const char*>> steps{{5, "Clip/bet1"}, {10, "Clip/bet2"}, {15, "Clip/bet3"},
-                                                         {25, "Clip/bet4"}};
+    const std::vector<std::pair<int, const char*>> steps{{5, "bet1"}, {10, "bet2"}, {15, "bet3"}, {25, "bet4"}};
     for (const auto& [hands, clip] : steps) {
         const int before = ClipCount(clip);
         TapOn("btnHands");

@@ -15,7 +15,7 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        for (const char* clip : {"multiPlayWin", "nextFree", "Clip/bet1", "Clip/bet2", "Clip/bet3", "Clip/bet4"})
+        for (const char* clip : {"multiPlayWin", "nextFree", "bet1", "bet2", "bet3", "bet4"})
             audio.device->files.insert(SoundManager::ClipPath(clip));
         multi = runtime.scenes().FindObjectOfType<Machine>(true);
     }

@@ -1,4 +1,5 @@
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,10 +50,17 @@ protected:
 TEST(SoundPaths, NamesBecomeFilesUnderTheTwoSoundFolders) {
     SoundManager::SetResourceRoot("");
     EXPECT_EQ(SoundManager::MusicPath("lobby"), "Sound/Bgm/lobby.ogg");
-    EXPECT_EQ(SoundManager::ClipPath("Clip/btnLucky"), "Sound/Clip/Clip/btnLucky.ogg");
+    EXPECT_EQ(SoundManager::ClipPath("btnLucky"), "Sound/Clip/btnLucky.ogg");
     SoundManager::SetResourceRoot("/opt/vpoker");
     EXPECT_EQ(SoundManager::ClipPath("deal"), "/opt/vpoker/Sound/Clip/deal.ogg");
     SoundManager::SetResourceRoot("");
+}
+
+// A name that carries a folder of its own lands in a folder below the clip
+// folder ("Sound/Clip/Clip/bet1.ogg"), which nobody looks for.
+TEST(SoundPaths, EveryNameTheGameAsksForIsAFileDirectlyInItsFolder) {
+    for (const char* name : sound::kClipNames) EXPECT_EQ(std::string_view(name).find('/'), std::string_view::npos) << name;
+    for (const char* name : sound::kMusicNames) EXPECT_EQ(std::string_view(name).find('/'), std::string_view::npos) << name;
 }
 
 TEST_F(SoundManagerTest, TheFadeLowersForFiftyTicksSwitchesThenRaisesForFifty) {
