@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ProgramRun.h"
+#include "app/Subcommands.h"
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -24,10 +25,39 @@ TEST(Program, BadArgumentsGetOneLineOnStderrAndStatus2) {
     }
 }
 
-TEST(Program, HelpPrintsTheUsage) {
+TEST(Program, HelpPrintsTheUsageAndEveryCommand) {
     const ProgramRun run = ProgramRun::Of({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(run.out, HasSubstr("vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev]"));
+    EXPECT_THAT(run.out,
+                HasSubstr("vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev] [--log]"));
+    for (const Subcommand& subcommand : Subcommands()) {
+        EXPECT_THAT(run.out, HasSubstr("\n  " + std::string(subcommand.name) + " ")) << subcommand.name;
+        const ProgramRun own = ProgramRun::Of({subcommand.name, "--help"});
+        EXPECT_EQ(own.status, 0) << subcommand.name;
+        EXPECT_THAT(own.out, StartsWith("usage: vpoker " + std::string(subcommand.usage) + "\n")) << subcommand.name;
+        EXPECT_EQ(own.err, "");
+    }
+}
+
+TEST(Program, EachCommandsHelpSaysWhatItsOutputMeans) {
+    EXPECT_THAT(ProgramRun::Of({"analyze", "--help"}).out, HasSubstr("1 held and 0 drawn again"));
+    EXPECT_THAT(ProgramRun::Of({"eval", "JACKS_OR_BETTER", "--help"}).out, HasSubstr("The amounts are coins"));
+    const std::string paytable = ProgramRun::Of({"paytable", "-h"}).out;
+    EXPECT_THAT(paytable, HasSubstr("--level N    the bet level, 1 to 5: the table's BET button"));
+    EXPECT_THAT(paytable, HasSubstr("--bet COINS  the bet the CHOOSE BET panel sets, in coins per credit"));
+}
+
+// A bad configuration shows in the window's log; --log gives a script the same lines.
+TEST(Program, AHeadlessRunWithLogWritesTheLogOnStderr) {
+    const std::string config = ProgramRun::Script("bad.cfg", "app_store = nowhere\n");
+    const std::string script = ProgramRun::Script("quiet.vps", "frames 1\n");
+    const ProgramRun quiet = ProgramRun::Of({"--headless", "--script", script, "--config", config});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
+
+    const ProgramRun logged = ProgramRun::Of({"--headless", "--script", script, "--config", config, "--log"});
+    EXPECT_EQ(logged.status, 0);
+    EXPECT_THAT(logged.err, HasSubstr("E " + config + ":1: bad value \"nowhere\" for app_store; the default is kept\n"));
 }
 
 // The scripts stay off the game's scenes, so they hold whatever the game shows.

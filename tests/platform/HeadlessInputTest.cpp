@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiBuild.h"
 
 using namespace eng;
@@ -67,11 +68,23 @@ protected:
                 .AddComponent<PointerJournal>(pointer);
             Button& deal = ui::NewButton(canvas, "btnDeal", {.at = {0, -400}, .size = {240, 90}}, {}, "DEAL");
             deal.onClick.Add([this] { clicks["btnDeal"] += 1; });
+            AddUnshownButtons(canvas);
             if (withMask) {
                 Button& mask = ui::NewMask(canvas, "objMask").gameObject().AddComponent<Button>();
                 mask.onClick.Add([this] { clicks["objMask"] += 1; });
             }
         };
+    }
+
+    // A hidden button, and a list in a clipping view with one button in view and one paged away.
+    void AddUnshownButtons(SceneObject& canvas) {
+        ui::NewButton(canvas, "btnHidden", {.at = {300, 0}, .size = {100, 60}}).gameObject().SetActive(false);
+        SceneObject& view = ui::NewObject(canvas, "view", {.at = {0, 500}, .size = {200, 100}});
+        view.AddComponent<RectMask>();
+        for (auto [name, x] : {std::pair{"btnInView", 0.0f}, std::pair{"btnNextPage", 250.0f}}) {
+            Button& button = ui::NewButton(view, name, {.at = {x, 0}, .size = {100, 60}});
+            button.onClick.Add([this, name] { clicks[name] += 1; });
+        }
     }
 
     std::vector<std::string> pointer, keys;
@@ -95,6 +108,20 @@ TEST_F(HeadlessInput, ATapLandsOnWhateverIsOnTopThere) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(clicks["btnDeal"], 0);
     EXPECT_EQ(clicks["objMask"], 1);
+}
+
+// A player cannot touch what is not shown, so a script that does is wrong;
+// a harness that cannot know asks for tap-if-shown, which takes the same frames.
+TEST_F(HeadlessInput, OnlyWhatIsShownCanBeTapped) {
+    // Two frames each, shown or not.
+    const Result r = Run("start\ntap-if-shown btnHidden\ntap-if-shown btnNextPage\ntap-if-shown btnInView\n"
+                         "expect-state frame 6\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(clicks["btnInView"], 1);
+    EXPECT_EQ(clicks["btnNextPage"], 0);
+    EXPECT_EQ(Run("tap btnInView\n").status, 0);
+    EXPECT_EQ(clicks["btnInView"], 2);
+    EXPECT_EQ(Run("tap-if-shown nothing\n").status, 2);
 }
 
 TEST_F(HeadlessInput, PressSlideAndReleaseDragFrameByFrame) {
@@ -133,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenInput{"start\ntap nothing\n", 2, "no object at PATH \"nothing\""},
                       BrokenInput{"start\ntap Text\ntap\n", 3, "usage: tap PATH"},
                       BrokenInput{"start\nkey F13\n", 2, "unknown key \"F13\""},
+                      BrokenInput{"start\ntap btnHidden\n", 2,
+                                  "\"btnHidden\" (/Canvas/btnHidden) is not shown: it or a parent is inactive"},
+                      BrokenInput{"start\npress view/btnNextPage\n", 2,
+                                  "\"view/btnNextPage\" (/Canvas/view/btnNextPage) is not shown: it lies outside its view"},
                       BrokenInput{"start\nkey A B\n", 2, "usage: key NAME"}),
                          CaseNames<BrokenInput>(&BrokenInput::script));
 
