@@ -38,6 +38,7 @@ test-sanitized: deps
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit -LE slow
 
 bench: build
+	@echo "Note: Debian's libbenchmark is compiled without NDEBUG, so it warns 'Library was built as DEBUG'; that touches only its own timing loop, not the measured code (ours, at -O2): compare the figures with each other, on one machine."
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
 
 # Short versions of the long harnesses, about a minute each (README: the long runs).

@@ -2,7 +2,9 @@
 # Runs each fuzz target of BUILD_DIR for SECONDS, one after the other, with a
 # corpus of its own under BUILD_DIR/fuzz/corpus (new finds land there) and the
 # seeds kept in the repository. The script-line target's seeds are the lines
-# of the scenario scripts.
+# of the scenario scripts. libFuzzer's own output goes to BUILD_DIR/fuzz/TARGET.log;
+# what is printed is one line per target (executions, crashes) and a total,
+# with the end of the log of a target that crashed. Any crash fails the run.
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
 set -euo pipefail
 build=$1
@@ -22,11 +24,27 @@ for script in "$here"/../tests/scenarios/*.vps; do
     done < "$script"
 done
 
+total_runs=0
+total_crashes=0
 for target in "${targets[@]}"; do
     corpus=$build/fuzz/corpus/$target
-    mkdir -p "$corpus"
+    artifacts=$build/fuzz/artifacts/$target
+    log=$build/fuzz/$target.log
+    mkdir -p "$corpus" "$artifacts"
     seeds=$here/seeds/$target
     [ -d "$seeds" ] || seeds=$build/fuzz/seeds/$target
-    echo "== $target: $seconds s"
-    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "$seeds"
+    status=0
+    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/" \
+        "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    crashes=0
+    if [ "$status" -ne 0 ]; then
+        crashes=1
+        tail -n 30 "$log"
+    fi
+    printf '%-16s executions=%s crashes=%d (%s s; log %s)\n' "$target" "${runs:-0}" "$crashes" "$seconds" "$log"
+    total_runs=$((total_runs + ${runs:-0}))
+    total_crashes=$((total_crashes + crashes))
 done
+echo "fuzz total: ${#targets[@]} targets, executions=$total_runs crashes=$total_crashes"
+[ "$total_crashes" -eq 0 ]

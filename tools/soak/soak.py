@@ -30,6 +30,9 @@ TIME_SCALE = 20  # the developer key W raises the time scale by one per press
 # Unscaled seconds from DEAL to WaitDraw, and from DRAW to the next DEAL (a
 # strike round plays up to four levels before it ends), at TIME_SCALE.
 WAITS = {"NormalPlay": (0.15, 0.2), "MultiPlay": (0.15, 3), "MultiStrike": (0.15, 0.8)}
+# What the autoplay holds, said beside the return it observes.
+STRATEGY = ("random holds: each card kept with chance 1/2, so the return is far below the table's; "
+            "`vpoker analyze GAME` gives the return of the best play")
 
 
 def round_script(mode, rng):
@@ -190,6 +193,7 @@ def main():
         rounds, spent, paid, evals = check_rounds(args.mode, blocks, vpoker, args.eval_every, failures)
     print(f"mode={args.mode} rounds={rounds} seconds={seconds:.1f} rounds_per_second={rounds / seconds:.0f}")
     print(f"spent={spent} paid={paid} return={paid / spent if spent else 0:.4f} evals_checked={evals}")
+    print(f"strategy={STRATEGY}")
     print(f"peak_memory_mb={peak_mb:.1f} invariant_failures={len(failures)}")
     for failure in failures[:20]:
         print("FAIL " + failure)
