@@ -75,7 +75,8 @@ TEST_F(StoreAds, AVideoClosedBeforeItsEndPaysNothing) {
 
 TEST_F(StoreAds, WithoutFillNoVideoPlays) {
     Run(std::string(kToLobby) + "tap btnShop\nwait 1\ntap UIShopPanel/btnClose\nwait 1\n"
-                                "tap objVideoPanel/btnWatchVideo\nframes 1\nexpect-state adShowing none\n");
+                                "expect objVideoPanel/btnWatchVideo active 0\nexpect objVideoPanel/txtNoVideo active 1\n"
+                                "frames 1\nexpect-state adShowing none\n");
 }
 
 }  // namespace
