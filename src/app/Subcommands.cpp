@@ -38,8 +38,8 @@ const std::vector<Subcommand>& Subcommands() {
          "                          paid at BET 1 ... BET 5, the other modes the coins paid at five\n"
          "                          bets of the ladder from --bet on\n"
          "  marker=<the level whose column is marked>\n"
-         "Amounts are in the table's short form (up to 9999, then 10K, 1.5M). --bet must be a bet of the\n"
-         "ladder (100, 200, 300, 500, 750, 1000, ...).\n",
+         "Amounts read as the table shows them: grouped digits up to 9,999, then 10K, 1.5M. --bet must\n"
+         "be a bet of the ladder (100, 200, 300, 500, 750, 1000, ...).\n",
          kPaytableOptions},
     };
     return table;
