@@ -83,6 +83,23 @@ TEST(Program, AScriptEndsWithStatus0Or1Or2AndTheLineThatStoppedIt) {
     EXPECT_THAT(run.err, HasSubstr("cannot read the script"));
 }
 
+// The lobby's game list pages sideways: a game on the next page is out of
+// reach until the list is paged, as it is for a player.
+TEST(Program, ATapOnAGameOfAnotherPageIsAScriptErrorNamingIt) {
+    const std::string open = "start\nwait 6\ntap btnMultiStrike\nwait 1.5\n";
+    const std::string game = "objMultiStrikeBG/MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS";
+    const std::string tap = ProgramRun::Script("page.vps", open + "tap " + game + "\n");
+    const ProgramRun refused = ProgramRun::Of({"--headless", "--script", tap});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.err, HasSubstr("script error at line 5: \"" + game + "\" ("));
+    EXPECT_THAT(refused.err, HasSubstr("is not shown: it lies outside its view"));
+
+    const std::string paged = open + "tap btnRight\nwait 0.5\ntap btnRight\nwait 0.5\ntap btnRight\nwait 0.5\ntap " +
+                              game + "\nwait 3\nexpect-state curLevel MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS\n";
+    const ProgramRun played = ProgramRun::Of({"--headless", "--script", ProgramRun::Script("paged.vps", paged)});
+    EXPECT_EQ(played.status, 0) << played.err;
+}
+
 TEST(Program, SettingsLastAcrossRunsInTheDataDirAndOnlyThere) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_program_data";
     std::filesystem::remove_all(dir);

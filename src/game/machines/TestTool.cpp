@@ -81,7 +81,8 @@ std::optional<CardType> TestTool::ParseRank(const std::string& word) {
 }
 
 void TestTool::AddForceCommand() {
-    eng::ScriptCommands::Add(*this, {"force", "force R1 R2 R3 R4 R5 [flush] | force off", 1, 6, Force, "the next deal brings these ranks (--dev only); off ends it"});
+    eng::ScriptCommands::Add(*this, {"force", "force R1 R2 R3 R4 R5 [flush] | force off", 1, 6, Force,
+                                     "every deal and draw brings these ranks (--dev only); off ends it"});
 }
 
 eng::ScriptOutcome TestTool::Force(const eng::ScriptArgs& args) {

@@ -149,10 +149,14 @@ ScriptOutcome ExpectSettings(const ScriptArgs& a) {
 
 void AddExpectCommands(CommandTable& table, ScriptSession& session) {
     constexpr auto kRest = eng::ScriptCommand::kNoLimit;
-    table.push_back({"expect", "expect PATH FIELD VALUE", 3, kRest, [&](const ScriptArgs& a) { return ExpectField(session, a); }, "fail unless the object shows VALUE in FIELD"});
-    table.push_back({"expect-state", "expect-state KEY VALUE", 2, kRest, [&](const ScriptArgs& a) { return ExpectState(session, a); }, "fail unless the state value KEY is VALUE"});
-    table.push_back({"expect-log", "expect-log TEXT", 1, kRest, ExpectLog, "fail unless a log line since the last log contains TEXT"});
-    table.push_back({"expect-settings", "expect-settings KEY VALUE|absent", 2, kRest, ExpectSettings, "fail unless the stored setting KEY is VALUE (or absent)"});
+    table.push_back({"expect", "expect PATH FIELD VALUE", 3, kRest, [&](const ScriptArgs& a) { return ExpectField(session, a); },
+                     "fail unless the object shows VALUE in FIELD"});
+    table.push_back({"expect-state", "expect-state KEY VALUE", 2, kRest, [&](const ScriptArgs& a) { return ExpectState(session, a); },
+                     "fail unless the state value KEY is VALUE"});
+    table.push_back({"expect-log", "expect-log TEXT", 1, kRest, ExpectLog,
+                     "fail unless a log line since the last log contains TEXT"});
+    table.push_back({"expect-settings", "expect-settings KEY VALUE|absent", 2, kRest, ExpectSettings,
+                     "fail unless the stored setting KEY is VALUE (or absent)"});
 }
 
 }  // namespace plat::driver_commands

@@ -114,14 +114,19 @@ private:
 
 void AddInputCommands(CommandTable& table, ScriptSession& session) {
     auto pointer = std::make_shared<PointerCommands>(session);
-    table.push_back({"tap", "tap PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Tap(a); }, "press and release on the centre of a shown object (two frames)"});
+    table.push_back({"tap", "tap PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Tap(a); },
+                     "press and release on the centre of a shown object (two frames)"});
     table.push_back({"tap-if-shown", "tap-if-shown PATH", 1, 1,
                      [pointer](const ScriptArgs& a) { return pointer->TapIfShown(a); },
                      "tap the object when it is shown; otherwise just let the same two frames pass"});
-    table.push_back({"press", "press PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Press(a); }, "press the pointer on the centre of a shown object (one frame)"});
-    table.push_back({"slide", "slide PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Slide(a); }, "move the pressed pointer to the centre of an object (one frame)"});
-    table.push_back({"release", "release", 0, 0, [pointer](const ScriptArgs& a) { return pointer->Release(a); }, "release the pressed pointer where it is (one frame)"});
-    table.push_back({"key", "key NAME", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Key(a); }, "press a key for one frame: A-Z, 0-9, Return, Space, Escape, Backspace, Tab, Up, Down, Left, Right"});
+    table.push_back({"press", "press PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Press(a); },
+                     "press the pointer on the centre of a shown object (one frame)"});
+    table.push_back({"slide", "slide PATH", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Slide(a); },
+                     "move the pressed pointer to the centre of an object (one frame)"});
+    table.push_back({"release", "release", 0, 0, [pointer](const ScriptArgs& a) { return pointer->Release(a); },
+                     "release the pressed pointer where it is (one frame)"});
+    table.push_back({"key", "key NAME", 1, 1, [pointer](const ScriptArgs& a) { return pointer->Key(a); },
+                     "press a key for one frame: A-Z, 0-9, Return, Space, Escape, Backspace, Tab, Up, Down, Left, Right"});
 }
 
 }  // namespace plat::driver_commands

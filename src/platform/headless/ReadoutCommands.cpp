@@ -69,12 +69,17 @@ ScriptOutcome Screenshot(ScriptSession& session, const ScriptArgs& a) {
 }  // namespace
 
 void AddReadoutCommands(CommandTable& table, ScriptSession& session) {
-    table.push_back({"print", "print PATH", 1, 1, [&](const ScriptArgs& a) { return Print(session, a); }, "print PATH and what it shows: active, text, interactable, color, sprite, fill"});
-    table.push_back({"tree", "tree [PATH]", 0, 1, [&](const ScriptArgs& a) { return Tree(session, a); }, "list the objects below PATH, or of every scene, one a line"});
-    table.push_back({"state", "state", 0, 0, [&](const ScriptArgs&) { return State(session); }, "print every state value, one KEY=VALUE a line"});
-    table.push_back({"log", "log", 0, 0, [](const ScriptArgs&) { return DrainLog(); }, "print the log lines written since the last log, then forget them"});
+    table.push_back({"print", "print PATH", 1, 1, [&](const ScriptArgs& a) { return Print(session, a); },
+                     "print PATH and what it shows: active, text, interactable, color, sprite, fill"});
+    table.push_back({"tree", "tree [PATH]", 0, 1, [&](const ScriptArgs& a) { return Tree(session, a); },
+                     "list the objects below PATH, or of every scene, one a line"});
+    table.push_back({"state", "state", 0, 0, [&](const ScriptArgs&) { return State(session); },
+                     "print every state value, one KEY=VALUE a line"});
+    table.push_back({"log", "log", 0, 0, [](const ScriptArgs&) { return DrainLog(); },
+                     "print the log lines written since the last log, then forget them"});
     table.push_back({"screenshot", "screenshot FILE", 1, eng::ScriptCommand::kNoLimit,
-                     [&](const ScriptArgs& a) { return Screenshot(session, a); }, "save the last drawn frame as a PNG file"});
+                     [&](const ScriptArgs& a) { return Screenshot(session, a); },
+                     "save the last drawn frame as a PNG file"});
 }
 
 }  // namespace plat::driver_commands

@@ -66,14 +66,21 @@ ScriptOutcome Frames(ScriptSession& session, const ScriptArgs& a) {
 
 void AddRunCommands(CommandTable& table, ScriptSession& session) {
     table.push_back({"seed", "seed N", 1, 1, Seed, "start the random source again from N"});
-    table.push_back({"clock", "clock YYYY-MM-DD HH:MM:SS", 2, 2, [&](const ScriptArgs& a) { return SetClock(session, a); }, "set the simulated local clock (it then moves 1/60 s a frame)"});
-    table.push_back({"locale", "locale TAG", 1, 1, SetLocale, "format numbers as the locale TAG does (en-US until set)"});
-    table.push_back({"start", "start", 0, 0, [&](const ScriptArgs&) { return Start(session); }, "open the first scene, as the program does at its start"});
-    table.push_back({"wait", "wait SECONDS", 1, 1, [&](const ScriptArgs& a) { return Wait(session, a); }, "run the frames of SECONDS of simulated time"});
-    table.push_back({"frames", "frames N", 1, 1, [&](const ScriptArgs& a) { return Frames(session, a); }, "run N frames of 1/60 s"});
-    table.push_back({"quit", "quit", 0, 0, [](const ScriptArgs&) { return ScriptOutcome::Quit(); }, "end the script here with status 0"});
+    table.push_back({"clock", "clock YYYY-MM-DD HH:MM:SS", 2, 2, [&](const ScriptArgs& a) { return SetClock(session, a); },
+                     "set the simulated local clock (it then moves 1/60 s a frame)"});
+    table.push_back({"locale", "locale TAG", 1, 1, SetLocale,
+                     "format numbers as the locale TAG does (en-US until set)"});
+    table.push_back({"start", "start", 0, 0, [&](const ScriptArgs&) { return Start(session); },
+                     "open the first scene, as the program does at its start"});
+    table.push_back({"wait", "wait SECONDS", 1, 1, [&](const ScriptArgs& a) { return Wait(session, a); },
+                     "run the frames of SECONDS of simulated time"});
+    table.push_back({"frames", "frames N", 1, 1, [&](const ScriptArgs& a) { return Frames(session, a); },
+                     "run N frames of 1/60 s"});
+    table.push_back({"quit", "quit", 0, 0, [](const ScriptArgs&) { return ScriptOutcome::Quit(); },
+                     "end the script here with status 0"});
     table.push_back({"stats", "stats", 0, 0,
-                     [&](const ScriptArgs&) { return ScriptOutcome::Ok({session.stats().TakeReport()}); }, "print frames=N cpuMeanMs=X cpuMaxMs=Y for the frames since the last stats"});
+                     [&](const ScriptArgs&) { return ScriptOutcome::Ok({session.stats().TakeReport()}); },
+                     "print frames=N cpuMeanMs=X cpuMaxMs=Y for the frames since the last stats"});
 }
 
 }  // namespace plat::driver_commands

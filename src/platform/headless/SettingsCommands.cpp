@@ -49,7 +49,8 @@ std::optional<std::string> StoredValue(const std::string& key) {
 }
 
 void AddSettingsCommands(CommandTable& table) {
-    table.push_back({"set", "set KEY int N | set KEY text TEXT", 2, eng::ScriptCommand::kNoLimit, Set, "store a setting as the game would"});
+    table.push_back({"set", "set KEY int N | set KEY text TEXT", 2, eng::ScriptCommand::kNoLimit, Set,
+                     "store a setting as the game would"});
     table.push_back({"unset", "unset KEY", 1, 1, Unset, "remove one setting"});
     table.push_back({"clear-settings", "clear-settings", 0, 0, ClearSettings, "remove every setting"});
     table.push_back({"settings", "settings KEY", 1, 1, Show, "print KEY=VALUE, or KEY absent"});

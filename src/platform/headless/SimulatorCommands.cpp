@@ -57,17 +57,21 @@ SimulatorCommands::SimulatorCommands(std::shared_ptr<PurchaseSimulator> purchase
     AdSimulator& network = *ads_;
     const std::vector<eng::ScriptCommand> all{
         {"purchases", "purchases ready | purchases fail REASON | purchases hold", 1, 2,
-         [&store](const ScriptArgs& a) { return Purchases(store, a); }, "how the simulated store answers its initialisation (before start)"},
+         [&store](const ScriptArgs& a) { return Purchases(store, a); },
+         "how the simulated store answers its initialisation (before start)"},
         {"purchase-answer", "purchase-answer confirm | cancel | wait", 1, 1,
-         [&store](const ScriptArgs& a) { return PurchaseAnswer(store, a); }, "how the simulated purchase sheet answers"},
+         [&store](const ScriptArgs& a) { return PurchaseAnswer(store, a); },
+         "how the simulated purchase sheet answers"},
         {"deliver", "deliver ID", 1, 1,
          [&store](const ScriptArgs& a) {
              store.Deliver(a[0]);
              return ScriptOutcome::Ok();
          }, "deliver a purchase of product ID as the store would"},
-        {"ads", "ads fill on | ads fill off", 2, 2, [&network](const ScriptArgs& a) { return AdsFill(network, a); }, "whether the simulated ad network has ads to show"},
+        {"ads", "ads fill on | ads fill off", 2, 2, [&network](const ScriptArgs& a) { return AdsFill(network, a); },
+         "whether the simulated ad network has ads to show"},
         {"ad-finish", "ad-finish watched | ad-finish closed", 1, 1,
-         [&network](const ScriptArgs& a) { return AdFinish(network, a); }, "end the showing ad, watched to the end or closed"},
+         [&network](const ScriptArgs& a) { return AdFinish(network, a); },
+         "end the showing ad, watched to the end or closed"},
     };
     for (const auto& command : all) commands_.push_back(eng::ScriptCommands::Add(command));
     report_ = eng::StateReport::Register("adShowing", [&network] { return ShowingName(network); });
