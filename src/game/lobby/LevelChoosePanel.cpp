@@ -1,6 +1,11 @@
 #include "game/lobby/LevelChoosePanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/Tweening.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/lobby/UILobby.h"
@@ -63,15 +68,33 @@ void LevelChoosePanel::CloseAllPlay() {
         if (eng::SceneObject* list = ListOf(mode)) list->SetActive(false);
 }
 
-void LevelChoosePanel::OnBtnLeft() { Page(+kPageStep); }
-void LevelChoosePanel::OnBtnRight() { Page(-kPageStep); }
+void LevelChoosePanel::OnBtnLeft() { Page(-1); }
+void LevelChoosePanel::OnBtnRight() { Page(+1); }
 
-void LevelChoosePanel::Page(float dx) {
+eng::ScrollRect* LevelChoosePanel::ShownScroll() const {
     auto* row = GetComponentInChildren<eng::HorizontalLayoutGroup>();
+    return row ? row->gameObject().GetComponentInParent<eng::ScrollRect>() : nullptr;
+}
+
+void LevelChoosePanel::Page(int direction) {
+    eng::ScrollRect* scroll = ShownScroll();
+    eng::SceneObject* row = scroll ? scroll->content() : nullptr;
     if (!row) return;
-    auto* scroll = row->gameObject().GetComponentInParent<eng::ScrollRect>();
-    if (!scroll) return;
-    const float position = scroll->horizontalNormalizedPosition();
-    const bool roomThatWay = dx > 0 ? position > kEdge : position < 1 - kEdge;
-    if (roomThatWay) eng::tween::LocalMove(row->gameObject(), {dx, 0}, kPageSeconds)->SetRelative();
+    const float view = scroll->viewport().rectSize().x;
+    const float reach = std::max(0.0f, row->rectSize().x - view);
+    const float offset = scroll->horizontalNormalizedPosition() * reach;
+    const float target = std::clamp(offset + static_cast<float>(direction) * view, 0.0f, reach);
+    if (std::abs(target - offset) < 0.5f) return;
+    scroll->StopMovement();
+    eng::tween::KillTweensOf(*row);
+    eng::tween::LocalMove(*row, {offset - target, 0}, kPageSeconds)->SetRelative();
+}
+
+void LevelChoosePanel::Update() {
+    const eng::ScrollRect* scroll = ShownScroll();
+    const float position = scroll ? scroll->horizontalNormalizedPosition() : 0;
+    const bool scrolls = scroll && scroll->content() &&
+                         scroll->content()->rectSize().x > scroll->viewport().rectSize().x + 0.5f;
+    if (btnLeft) btnLeft->SetInteractable(scrolls && position > kEdge);
+    if (btnRight) btnRight->SetInteractable(scrolls && position < 1 - kEdge);
 }

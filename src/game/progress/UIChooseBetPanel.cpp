@@ -93,7 +93,17 @@ void UIChooseBetPanel::OnBtnChooseBet(eng::Text& txtBet) {
     txtBet.SetColor(MyColor::red);
     del_updateChooseBet.Invoke(chooseBet);
     if (MachineCtrl::instance && MachineCtrl::instance->curMachine) MachineCtrl::instance->curMachine->UpdateUI();
+    ClosePanel();
 }
+
+void UIChooseBetPanel::OnBtnLockedRung(eng::Text& txtBet) {
+    const int index = txtBet.gameObject().siblingIndex();
+    if (TipPanel* tips = TipPanel::Find())
+        tips->ShowMiniTipPanelWithString(kUnlocksAtTip + std::to_string(UnlockLevel(index)), &txtBet.gameObject());
+}
+
+// A rung unlocks every fourth level: index i at level 4 i (the bottom rung from the start).
+int UIChooseBetPanel::UnlockLevel(int index) { return std::max(1, index * 4); }
 
 void UIChooseBetPanel::SetMaxBet() {
     if (playerBetList.empty()) return;

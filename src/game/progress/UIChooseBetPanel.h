@@ -26,6 +26,7 @@ public:
     // from the bottom and at most this many from the top of the ladder.
     static constexpr int kRungsFromEnds = 4;
     static constexpr const char* kUnlockTip = "YOU UNLOCKED NEW BET";
+    static constexpr const char* kUnlocksAtTip = "UNLOCKS AT LEVEL ";
 
     UIChooseBetPanel() = default;
     // The single panel is made in its scene, never copied from a template.
@@ -46,7 +47,12 @@ public:
     void ShowPanel(bool isTrue);
     void ClosePanel();
     // A rung's button: chooses the rung at the text's place in the list.
+    // Chooses the rung and closes the ladder.
     void OnBtnChooseBet(eng::Text& txtBet);
+    // A tap on a rung still locked: a mini tip beside it names the level that unlocks it.
+    void OnBtnLockedRung(eng::Text& txtBet);
+    // The first player level at which the rung of that index (from 0) unlocks.
+    static int UnlockLevel(int index);
     // Chooses the highest unlocked rung.
     void SetMaxBet();
     // Chooses the rung holding this bet, locked or not: a round paid at it goes on at it.

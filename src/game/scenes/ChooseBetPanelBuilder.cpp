@@ -36,11 +36,16 @@ eng::Text& BuildRung(UIChooseBetPanel& panel, eng::SceneObject& content, int ind
     eng::Text& rung = eng::ui::NewText(
         content, "txtBets_" + std::to_string(index), "", {.size = {kViewWidth, h}},
         {.size = kRungFontSize, .color = MyColor::gray, .style = eng::FontStyle::Bold, .raycastTarget = true});
-    eng::ui::NewImage(rung.gameObject(), "imgLock",
-                      {.at = {kViewWidth / 2 - kLockSize, 0}, .size = {kLockSize, kLockSize}},
-                      SpriteOrColour(art::names::kLock, palette::kCardEdge, false));
+    eng::SceneObject& lock = eng::ui::NewImage(rung.gameObject(), "imgLock",
+                                               {.at = {kViewWidth / 2 - kLockSize, 0}, .size = {kLockSize, kLockSize}},
+                                               SpriteOrColour(art::names::kLock, palette::kCardEdge, false))
+                                 .gameObject();
     eng::Button& button = rung.gameObject().AddComponent<eng::Button>();
     button.onClick.Add(panel, eng::WhileAlive(rung, [owner = &panel, text = &rung] { owner->OnBtnChooseBet(*text); }));
+    // Over the whole rung while its lock shows (unlocking hides the lock, and this with it).
+    eng::Button& locked = eng::ui::NewButton(lock, "btnLocked", {.at = {-(kViewWidth / 2 - kLockSize), 0}, .size = {kViewWidth, h}},
+                                             {.color = eng::Color::Clear()});
+    locked.onClick.Add(panel, eng::WhileAlive(rung, [owner = &panel, text = &rung] { owner->OnBtnLockedRung(*text); }));
     return rung;
 }
 

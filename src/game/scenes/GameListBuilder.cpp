@@ -95,11 +95,12 @@ eng::SceneObject& BuildList(eng::SceneObject& panel, const GameList& list) {
     return screen;
 }
 
-void NewPageButton(eng::SceneObject& panel, const char* name, float x, const char* sprite,
-                   std::function<void()> page) {
+eng::Button& NewPageButton(eng::SceneObject& panel, const char* name, float x, const char* sprite,
+                           std::function<void()> page) {
     eng::Button& button = eng::ui::NewButton(panel, name, {.at = {x, kView.at.y}, .size = {64, 96}},
                                              SpriteOrColour(sprite, palette::kGold));
     button.onClick.Add(std::move(page));
+    return button;
 }
 }  // namespace
 
@@ -113,7 +114,7 @@ LevelChoosePanel& BuildLevelChoosePanel(eng::SceneObject& parent) {
     panel.objMultiStrikeBG = BuildList(root, kLists[2]);
     const eng::Ref<LevelChoosePanel> owner(panel);
     const float edge = kView.size.x / 2 + 62;
-    NewPageButton(root, "btnLeft", -edge, art::names::kArrowLeft, [owner] { if (owner) owner->OnBtnLeft(); });
-    NewPageButton(root, "btnRight", edge, art::names::kArrowRight, [owner] { if (owner) owner->OnBtnRight(); });
+    panel.btnLeft = NewPageButton(root, "btnLeft", -edge, art::names::kArrowLeft, [owner] { if (owner) owner->OnBtnLeft(); });
+    panel.btnRight = NewPageButton(root, "btnRight", edge, art::names::kArrowRight, [owner] { if (owner) owner->OnBtnRight(); });
     return panel;
 }

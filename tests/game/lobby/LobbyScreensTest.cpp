@@ -2,6 +2,7 @@
 
 #include "CaseNames.h"
 #include "LobbyFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/lobby/TipPanel.h"
 
@@ -97,22 +98,30 @@ TEST_F(LobbyScreens, BackLeadsFromTheTableToItsListAndFromTheListToTheMainScreen
     EXPECT_EQ(Screen(), "main");
 }
 
-TEST_F(LobbyScreens, PagingMovesTheRowAColumnAtATimeWithinItsEnds) {
+// Ten games make four columns, two in view: two whole pages, the arrow of the
+// end in view disabled.
+TEST_F(LobbyScreens, PagingMovesTheRowAWholeViewAtATimeAndTheArrowsStopAtItsEnds) {
     OpenList("btnNormalPlay");
     eng::SceneObject& row = Object("objNormalPlayBG/transRow");
     const float start = row.localPosition().x;
+    const auto leftOn = [&] { return Object("btnLeft").GetComponent<eng::Button>()->interactable(); };
+    const auto rightOn = [&] { return Object("btnRight").GetComponent<eng::Button>()->interactable(); };
+    EXPECT_FALSE(leftOn());
+    EXPECT_TRUE(rightOn());
+    ui->levelChoosePanel->OnBtnLeft();
+    this->RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(row.localPosition().x, start);
+    for (int press = 1; press <= 2; ++press) {
+        ui->levelChoosePanel->OnBtnRight();
+        this->RunSeconds(0.3);
+        EXPECT_FLOAT_EQ(row.localPosition().x, start - 2 * LevelChoosePanel::kPageStep) << press;
+    }
+    EXPECT_TRUE(leftOn());
+    EXPECT_FALSE(rightOn());
     TapOn("btnLeft");
     this->RunSeconds(0.3);
     EXPECT_FLOAT_EQ(row.localPosition().x, start);
-    for (int page = 1; page <= 3; ++page) {
-        TapOn("btnRight");
-        this->RunSeconds(0.3);
-        // Ten games make four columns, two in view: two pages, and the third press stays put.
-        EXPECT_FLOAT_EQ(row.localPosition().x, start - LevelChoosePanel::kPageStep * std::min(page, 2)) << page;
-    }
-    TapOn("btnLeft");
-    this->RunSeconds(0.3);
-    EXPECT_FLOAT_EQ(row.localPosition().x, start - LevelChoosePanel::kPageStep);
+    EXPECT_FALSE(leftOn());
 }
 
 TEST_F(LobbyScreens, TheCoinDisplayCountsToANewTotalInHalfASecond) {

@@ -44,6 +44,16 @@ TEST(UIChooseBetPanel, EveryFourthLevelUnlocksARung) {
     for (const auto& [level, count] : rungs) EXPECT_EQ(UIChooseBetPanel::UnlockedRungCount(level), count) << level;
 }
 
+// What a locked rung says is the level at which that rung, and no earlier, unlocks.
+TEST(UIChooseBetPanel, ALockedRungNamesTheFirstLevelThatUnlocksIt) {
+    EXPECT_EQ(UIChooseBetPanel::UnlockLevel(3), 12);
+    for (int rung = 1; rung < static_cast<int>(BetLadder::kRungs.size()); ++rung) {
+        const int level = UIChooseBetPanel::UnlockLevel(rung);
+        EXPECT_GT(UIChooseBetPanel::UnlockedRungCount(level), rung) << rung;
+        EXPECT_LE(UIChooseBetPanel::UnlockedRungCount(level - 1), rung) << rung;
+    }
+}
+
 TEST(UIChooseBetPanel, DistanceToTheHighestUnlockedBet) {
     EvalTable table;
     UIChooseBetPanel& panel = *table.panel;
