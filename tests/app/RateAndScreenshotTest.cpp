@@ -51,7 +51,7 @@ TEST_F(RateAndScreenshot, FourStarsLeadToTheStorePromptWhoseConfirmOpensTheStore
             "expect RateApp/subForm active 1\nexpect RateApp/localRateForm active 0\n"
             "tap RateApp/subForm/rateInGooglePlayButton\nframes 1\n"
             "expect RateApp active 0\nexpect-state isRated 1\nexpect-settings IsRated 1\n"
-            "expect-state openedUrl \"" +
+            "expect txtMiniTip text \"THANK YOU!\"\nexpect-state openedUrl \"" +
             std::string(c.url) + "\"\n");
     }
 }
@@ -89,6 +89,19 @@ TEST_F(RateAndScreenshot, TheScreenshotKeySavesThePictureInTheDataFolder) {
     dataDir = dir;
     Run(std::string(kToLobby) + "clock 2024-03-05 09:07:02\nkey G\nframes 2\n");
     EXPECT_TRUE(std::filesystem::exists(dir / "KACHA" / "\u622a\u56fe202435972.png"));
+}
+
+// The design's name has no leading zeros: 11 January and 1 November at 10:05:03
+// share one, and two shots in one second do too. Every shot is kept, and told.
+TEST_F(RateAndScreenshot, ShotsWhoseNamesMeetAreAllKept) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_kacha_twice_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    dataDir = dir;
+    Run(std::string(kToLobby) +
+        "clock 2027-01-11 10:05:03\nkey G\nframes 2\nexpect txtMiniTip text \"SCREENSHOT SAVED\"\n"
+        "clock 2027-11-01 10:05:03\nkey G\nframes 2\nkey G\nframes 2\n");
+    for (const char* name : {"\u622a\u56fe20271111053.png", "\u622a\u56fe20271111053_2.png", "\u622a\u56fe20271111053_3.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / "KACHA" / name)) << name;
 }
 
 TEST_F(RateAndScreenshot, AFailedScreenshotIsLoggedAndTheGameGoesOn) {

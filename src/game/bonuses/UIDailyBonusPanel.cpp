@@ -1,5 +1,7 @@
 #include "game/bonuses/UIDailyBonusPanel.h"
 
+#include <algorithm>
+
 #include <limits>
 #include <string>
 
@@ -82,6 +84,22 @@ void UIDailyBonusPanel::StartDailyBonus() {
     SetShown(btnCollect, collectable);
     if (collectable && txtDailyBonus) txtDailyBonus->SetText(eng::NumberFormat::N0(listDailyBonus[curBonusLevel]));
     ShowTicks();
+    ShowToday();
+}
+
+int UIDailyBonusPanel::TodayStep() const {
+    const std::int32_t today = BonusClock::Today();
+    if (DaysSinceLast(today) > 0) return curBonusLevel;
+    if (collectedStep_ >= 0 && collectedDay_ == today) return collectedStep_;
+    return curBonusLevel == kLadderSteps - 1 ? curBonusLevel : std::max(0, curBonusLevel - 1);
+}
+
+void UIDailyBonusPanel::ShowToday() {
+    if (!dayParent) return;
+    const int today = TodayStep();
+    int step = 0;
+    for (const auto& card : dayParent->children())
+        if (eng::SceneObject* light = card->Find(kTodayLightName)) light->SetActive(step++ == today);
 }
 
 void UIDailyBonusPanel::ShowLadder() {
@@ -104,11 +122,14 @@ void UIDailyBonusPanel::OnBtnCollect() {
     // The button is hidden once paid; a second press in the same frame finds nothing to collect.
     if (DaysSinceLast(today) <= 0) return;
     PayToday(today);
+    collectedStep_ = curBonusLevel;
+    collectedDay_ = today;
     if (static_cast<std::size_t>(curBonusLevel) < imgHook.size() && imgHook[curBonusLevel])
         imgHook[curBonusLevel]->gameObject().SetActive(true);
     SetShown(btnCollect, false);
     FlyCoins();
     if (curBonusLevel < kLadderSteps - 1) ++curBonusLevel;
+    ShowToday();
     if (SoundManager::instance) SoundManager::instance->PlayClip(sound::names::kBtnCollect, 1, 0);
 }
 

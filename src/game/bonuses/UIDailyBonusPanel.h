@@ -27,6 +27,7 @@ public:
     static constexpr const char* kCurBonusLevelKey = "curBonusLevel";
     static constexpr float kRefreshSeconds = 1;
     static constexpr float kCoinScatter = 1;
+    static constexpr const char* kTodayLightName = "imgToday";
 
     static eng::Ref<UIDailyBonusPanel> instance;
 
@@ -34,6 +35,8 @@ public:
     std::int32_t curBonusLevel = 0;
     eng::Ref<eng::SceneObject> txtParent;
     eng::Ref<eng::SceneObject> hookParent;
+    // The seven day cards in ladder order; today's shows its child "imgToday".
+    eng::Ref<eng::SceneObject> dayParent;
     std::vector<eng::Ref<eng::Image>> imgHook;
     eng::Ref<eng::Text> txtDailyBonus;
     eng::Ref<eng::Button> btnCollect;
@@ -60,7 +63,15 @@ private:
     std::int64_t DaysSinceLast(std::int32_t today) const;
     void ShowLadder();
     void ShowTicks();
+    // Today's card: the step to collect, or the one collected today.
+    void ShowToday();
+    int TodayStep() const;
     void PayToday(std::int32_t today);
     void FlyCoins() const;
     eng::Routine WatchMidnight();
+
+    // The step collected this run, and on which day: after a week of collecting the
+    // stored step stays on the seventh, whether collected today or the day before.
+    int collectedStep_ = -1;
+    std::int32_t collectedDay_ = 0;
 };

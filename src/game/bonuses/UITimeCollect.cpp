@@ -15,6 +15,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/bonuses/BonusClock.h"
+#include "game/presentation/PanelPop.h"
 #include "game/bonuses/TimeCollectGame.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
@@ -101,6 +102,7 @@ std::int64_t UITimeCollect::SecondsToNextStep() const {
 void UITimeCollect::UpdateTimeTxt() {
     const std::int64_t remaining = SecondsToNextStep();
     if (txtTimeShow) txtTimeShow->SetText(Label() + " BONUS\nin  00:" + MinutesSeconds(remaining));
+    ShowBSState();
     if (remaining <= 0 && btnCollect) btnCollect->gameObject().SetActive(true);
 }
 
@@ -141,7 +143,21 @@ void UITimeCollect::FlyCoins() const {
                                     kCoinScatter);
 }
 
+// The explanation opens like a panel, so a tap beside it or the back key closes it
+// and does nothing else.
 void UITimeCollect::ShowBS(bool isTrue) {
-    if (BS) BS->SetActive(isTrue);
     PlayClip(sound::names::kTelevisionSet);
+    if (!BS) return;
+    if (isTrue) {
+        ShowBSState();
+        return PanelPop::Open(*BS, eng::WhileAlive(*this, [this] { ShowBS(false); }), false);
+    }
+    if (BS->activeSelf()) PanelPop::Close(*BS);
+}
+
+void UITimeCollect::ShowBSState() {
+    if (!txtBSState) return;
+    const std::int64_t left = SecondsToNextStep();
+    txtBSState->SetText(left <= 0 ? "YOUR " + Label() + " BONUS IS READY: COLLECT IT!"
+                                  : "NEXT: " + Label() + " BONUS IN 00:" + MinutesSeconds(left));
 }

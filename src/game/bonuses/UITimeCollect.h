@@ -44,6 +44,7 @@ public:
     eng::Ref<eng::Button> btnCollect;
     eng::Ref<TimeCollectGame> tcGame;
     eng::Ref<eng::SceneObject> BS;
+    eng::Ref<eng::Text> txtBSState;  // on BS: the next step and when it opens
     bool AfterStart = false;
 
     void InitCollect();
@@ -63,6 +64,7 @@ public:
 private:
     std::string Label() const;
     void PayStep();
+    void ShowBSState();
     void FlyCoins() const;
     eng::Routine CountDown();
 };

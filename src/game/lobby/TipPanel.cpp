@@ -1,5 +1,7 @@
 #include "game/lobby/TipPanel.h"
 
+#include <algorithm>
+
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
 #include "engine/ui/Button.h"
@@ -59,6 +61,22 @@ void TipPanel::ShowTipPanelWithString(const std::string& tip) {
     if (tipPanel) ShowPanel(*tipPanel, true);
 }
 
+// Above the target, or below it when above would leave the screen; never past a side edge.
+void TipPanel::PlaceBeside(eng::SceneObject& mini, const eng::SceneObject& target) {
+    const eng::Vec2 at = target.worldPosition();
+    mini.SetWorldPosition(at + eng::Vec2{0, AnimTool::kWorldUnit});
+    const eng::SceneObject* screen = mini.parent();
+    if (!screen) return;
+    const eng::Rect r = screen->localRect();
+    const eng::Vec2 low = screen->localToWorld().Apply({r.x, r.y});
+    const eng::Vec2 high = screen->localToWorld().Apply({r.xMax(), r.yMax()});
+    const eng::Vec2 half = mini.rectSize() / 2;
+    eng::Vec2 place = mini.worldPosition();
+    if (place.y + half.y > high.y) place.y = at.y - AnimTool::kWorldUnit;
+    place.x = std::clamp(place.x, low.x + half.x, std::max(low.x + half.x, high.x - half.x));
+    mini.SetWorldPosition(place);
+}
+
 void TipPanel::ShowMiniTipPanelWithString(const std::string& tip, eng::SceneObject* transTarPos) {
     ShowMessage(txtMiniTip, tip, oriMiniTip);
     AnimTool* anim = AnimTool::instance.get();
@@ -67,7 +85,7 @@ void TipPanel::ShowMiniTipPanelWithString(const std::string& tip, eng::SceneObje
     tween::CompleteTweensOf(mini);
     const MiniTipSpot* spot = eng::Runtime::current().scenes().FindObjectOfType<MiniTipSpot>();
     if (transTarPos)
-        mini.SetWorldPosition(transTarPos->worldPosition() + eng::Vec2{0, AnimTool::kWorldUnit});
+        PlaceBeside(mini, *transTarPos);
     else if (spot)
         mini.SetWorldPosition(spot->gameObject().worldPosition());
     else

@@ -51,6 +51,7 @@ public:
     void Start() override;
 
 private:
+    static void PlaceBeside(eng::SceneObject& mini, const eng::SceneObject& target);
     void CountWinCoins(std::int64_t winCoins, int showing);
     void GrowCollectButton();
 

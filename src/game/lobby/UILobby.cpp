@@ -1,5 +1,6 @@
 #include "game/lobby/UILobby.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -21,11 +22,15 @@
 #include "game/lobby/LobbyPanel.h"
 #include "game/lobby/TipPanel.h"
 #include "game/machines/TableMachine.h"
+#include "game/cards/BetLadder.h"
+#include "game/cards/MyExtension.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/GameData.h"
+#include "game/progress/UIChooseBetPanel.h"
 #include "game/store/ADManager.h"
+#include "game/store/KACHA.h"
 
 eng::Ref<UILobby> UILobby::instance;
 
@@ -85,12 +90,17 @@ void UILobby::Start() {
     if (imgExpFill) imgExpFill->SetFillAmount(0);
     UpdateExp();
     DecideChristmas();
+    if (KACHA::instance) KACHA::instance->del_ScreenshotSaved.Add(*this, [] { ShowMiniTip(kScreenshotSavedTip); });
     StartCoroutine(ResumeRoundOnceStarted());
 }
 
 eng::Routine UILobby::ResumeRoundOnceStarted() {
     co_await eng::NextFrame{};
     if (MachineCtrl::instance && MachineCtrl::instance->ResumeStoredRound()) ShowPanel(false);
+}
+
+void UILobby::ShowMiniTip(const std::string& tip) {
+    if (TipPanel* tips = TipPanel::Find()) tips->ShowMiniTipPanelWithString(tip);
 }
 
 void UILobby::OnDestroy() {
@@ -214,6 +224,25 @@ void UILobby::ShowRewardVideo() {
 void UILobby::OpenShortOfCoins() {
     LobbyPanel* panel = (ISChristmas ? ChristmasPromotionPanel : shopPanel).get();
     if (panel) panel->ShowShortOfCoins(FreeCoinsAdvice::Text());
+}
+
+std::string UILobby::LevelTipText(int level, std::int32_t expToGo) {
+    std::string text = "LEVEL " + std::to_string(level);
+    if (level < GameData::kMaxLevel)
+        text += " \u00B7 " + eng::NumberFormat::N0(expToGo) + " XP TO LEVEL " + std::to_string(level + 1);
+    const int nextRung = UIChooseBetPanel::UnlockedRungCount(level);
+    if (nextRung >= static_cast<int>(BetLadder::kRungs.size())) return text + "\nEVERY BET UNLOCKED";
+    return text + "\nNEXT BET " + MyExtension::ToString2(static_cast<long>(BetLadder::kRungs[static_cast<std::size_t>(nextRung)])) +
+           " AT LEVEL " + std::to_string(UIChooseBetPanel::UnlockLevel(nextRung));
+}
+
+void UILobby::ShowLevelTip() {
+    const GameData* data = GameData::instance.get();
+    TipPanel* tip = TipPanel::Find();
+    if (!data || !tip) return;
+    const std::int32_t toGo = std::max(0, data->ExpToLevelUp() - data->PlayerExp());
+    tip->ShowMiniTipPanelWithString(LevelTipText(data->PlayerLevel(), toGo),
+                                    txtPlayerLevel ? &txtPlayerLevel->gameObject() : nullptr);
 }
 
 void UILobby::DecideChristmas() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Routine.h"
@@ -39,6 +40,8 @@ public:
     static constexpr float kStartUncoverSeconds = 0.1f;
     static constexpr const char* kStartSceneName = "StartScene";
     static constexpr const char* kFinishDealsTip = "PLEASE FINISH DEALS";
+    static constexpr const char* kScreenshotSavedTip = "SCREENSHOT SAVED";
+    static constexpr const char* kThankYouTip = "THANK YOU!";
     static constexpr const char* kTimeCollectName = "UITimeCollect";
     static constexpr const char* kShopPanelName = "UIShopPanel";
     static constexpr const char* kChristmasPanelName = "UIChristmasPromotionPanel";
@@ -76,6 +79,12 @@ public:
     // The player cannot pay the next deal: the Christmas offer in its season, the
     // coin store otherwise, saying so and where free coins are.
     void OpenShortOfCoins();
+    // The level badge's tap: a mini tip with the level, the experience still to
+    // earn for the next one, and the next bet a level unlocks.
+    void ShowLevelTip();
+    // A mini tip at the middle of the screen, when the scene has a tip panel.
+    static void ShowMiniTip(const std::string& tip);
+    static std::string LevelTipText(int level, std::int32_t expToGo);
     // Which screen the player sees: "table", "list" or "main".
     const char* ScreenName() const;
 

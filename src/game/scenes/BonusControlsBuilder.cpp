@@ -40,16 +40,19 @@ eng::Button& NewLobbyControl(eng::SceneObject& lobby, const char* name, float x,
     return button;
 }
 
+// The timed bonus explained, with where it stands now; a tap on it, beside it or the back key closes it.
 void BuildBubble(UITimeCollect& view, eng::SceneObject& bar) {
-    eng::Button& bubble = eng::ui::NewButton(bar, "BS", {.at = {0, 150}, .size = {600, 170}},
+    eng::Button& bubble = eng::ui::NewButton(bar, "BS", {.at = {0, 172}, .size = {600, 214}},
                                              SpriteOrColour(names::kPanel, palette::kNavy));
-    eng::ui::NewText(bubble.gameObject(), "txtBSTitle", "FREE COINS EVERY FEW MINUTES", {.at = {0, 44}, .size = {540, 40}},
+    eng::ui::NewText(bubble.gameObject(), "txtBSTitle", "FREE COINS EVERY FEW MINUTES", {.at = {0, 66}, .size = {540, 40}},
                      theme::Bold(theme::type::kLabel, palette::kGold));
     eng::Text& info = eng::ui::NewText(
         bubble.gameObject(), "txtBSInfo",
         "Collect four coin bonuses in a row, each a little later than the last, then spin the BONUS WHEEL!",
-        {.at = {0, -24}, .size = {540, 80}}, {.size = theme::type::kCaption, .color = palette::kWhite, .wrap = true});
+        {.at = {0, 4}, .size = {540, 80}}, {.size = theme::type::kCaption, .color = palette::kWhite, .wrap = true});
     info.SetLineSpacing(1.1f);
+    view.txtBSState = eng::ui::NewText(bubble.gameObject(), "txtBSState", "", {.at = {0, -62}, .size = {540, 36}},
+                                       theme::Bold(theme::type::kCaption, palette::kSky));
     const eng::Ref<UITimeCollect> owner(view);
     bubble.onClick.Add([owner] {
         if (owner) owner->ShowBS(false);
@@ -102,9 +105,14 @@ void BuildTimeCollect(eng::SceneObject& screens) {
     countdown.SetShadow(palette::kShadow);
     view.txtTimeShow = countdown;
     BuildMarkers(view, bar);
-    // Under the button, so it reads only while the next step is on its way.
-    eng::ui::NewText(bar, "txtFree", "FREE\nCOINS", {.at = {208, 0}, .size = {160, 80}},
-                     {.size = theme::type::kCaption, .color = palette::kSky, .style = eng::FontStyle::Bold});
+    // Under the collect button, so it reads only while the next step is on its way;
+    // a tap on it tells where the timed bonus stands.
+    eng::Button& free = eng::ui::NewButton(bar, "btnFree", {.at = {208, 0}, .size = {160, 80}}, {.color = eng::Color::Clear()},
+                                           "FREE\nCOINS", {.size = theme::type::kCaption, .color = palette::kSky,
+                                                            .style = eng::FontStyle::Bold});
+    free.onClick.Add([owner] {
+        if (owner) owner->ShowBS(true);
+    });
     view.btnCollect = bonus_parts::NewGlossyButton(bar, "btnCollect", {.at = {208, 0}, .size = {180, 80}},
                                                    names::kButtonGreen, palette::kFeltLight, "COLLECT", [owner] {
                                                        if (owner) owner->OnBtnCollect();

@@ -25,26 +25,31 @@ constexpr Vec2 kCardSize{134, 170};
 constexpr float kCardPitch = 146;
 constexpr float kFirstRowY = 150;
 constexpr float kSecondRowY = -40;
-constexpr Vec2 kTickSize{56, 56};
+constexpr Vec2 kTickSize{48, 48};
 
-// Four cards on the first row and three on the second, the seventh day a little apart in gold.
+// Four cards on the first row and three on the second; the seventh day's reward in white.
 Vec2 CardCentre(int day) {
     if (day < 4) return {(static_cast<float>(day) - 1.5f) * kCardPitch, kFirstRowY};
     return {(static_cast<float>(day - 4) - 1) * kCardPitch, kSecondRowY};
 }
 
-void BuildDayCards(eng::SceneObject& body) {
+eng::SceneObject& BuildDayCards(eng::SceneObject& body) {
     eng::SceneObject& days = eng::ui::NewObject(body, "objDays", {.size = kPanelSize});
     for (int day = 0; day < UIDailyBonusPanel::kLadderSteps; ++day) {
         const bool last = day == UIDailyBonusPanel::kLadderSteps - 1;
         eng::SceneObject& card =
             eng::ui::NewImage(days, "objDay_" + std::to_string(day), {.at = CardCentre(day), .size = kCardSize},
-                              Picture(last ? names::kGameTile : names::kPanel, palette::kNavy))
+                              Picture(names::kPanel, palette::kNavy))
                 .gameObject();
+        // Today's card is lit gold; the panel shows the light on one card only.
+        eng::ui::NewImage(card, UIDailyBonusPanel::kTodayLightName, {.size = kCardSize}, Picture(names::kGameTile, palette::kRoyal))
+            .gameObject()
+            .SetActive(false);
         eng::ui::NewText(card, "txtDay", "DAY " + std::to_string(day + 1), {.at = {0, 58}, .size = {120, 34}},
                          theme::Bold(theme::type::kCaption, last ? palette::kWhite : palette::kSky));
         eng::ui::NewImage(card, "imgCoin", {.at = {0, 6}, .size = {56, 56}}, Picture(names::kCoin, palette::kGold));
     }
+    return days;
 }
 
 void BuildLadder(UIDailyBonusPanel& panel, eng::SceneObject& body) {
@@ -55,7 +60,8 @@ void BuildLadder(UIDailyBonusPanel& panel, eng::SceneObject& body) {
         eng::Text& amount = eng::ui::NewText(texts, "txtLadder_" + std::to_string(day), "0",
                                              {.at = at + Vec2{0, -52}, .size = {122, 36}}, theme::Bold(theme::type::kLabel, palette::kGold));
         amount.SetShadow(palette::kShadow);
-        eng::ui::NewImage(hooks, "imgHook_" + std::to_string(day), {.at = at + Vec2{40, 52}, .size = kTickSize},
+        // On the coin's lower right, clear of the day's label and its amount.
+        eng::ui::NewImage(hooks, "imgHook_" + std::to_string(day), {.at = at + Vec2{34, -8}, .size = kTickSize},
                           Picture(names::kTick, palette::kFeltLight));
     }
     panel.txtParent = texts;
@@ -87,7 +93,7 @@ UIDailyBonusPanel& BuildDailyBonusPanel(eng::SceneObject& parent) {
     panel_parts::NewTitle(body, "txtDailyTitle", "DAILY BONUS", 90);
     eng::ui::NewText(body, "txtDailyInfo", "Come back every day: the bonus grows for 7 days in a row!",
                      {.at = {0, 268}, .size = {560, 34}}, theme::Bold(theme::type::kSmall, palette::kSky));
-    BuildDayCards(body);
+    panel.dayParent = BuildDayCards(body);
     BuildLadder(panel, body);
     BuildCollect(panel, body);
     const eng::Ref<UIDailyBonusPanel> owner(panel);

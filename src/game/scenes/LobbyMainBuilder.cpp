@@ -99,9 +99,11 @@ void BuildLevel(UILobby& ui, eng::SceneObject& lobby) {
     fill.SetFillOrigin(eng::FillOrigin::Left);
     ui.imgExpFill = fill;
     // After the bar, so the badge overlaps its left end.
-    eng::SceneObject& badge = eng::ui::NewImage(lobby, "imgLevelBadge", {.at = {56, kTopBarY}, .size = {70, 78}},
-                                                SpriteOrColour(names::kLevelBadge, palette::kRoyal, false))
-                                  .gameObject();
+    // A tap on the badge tells where the player stands.
+    eng::Button& badgeButton = eng::ui::NewButton(lobby, "imgLevelBadge", {.at = {56, kTopBarY}, .size = {70, 78}},
+                                                  SpriteOrColour(names::kLevelBadge, palette::kRoyal));
+    badgeButton.onClick.Add(ui, [owner = &ui] { owner->ShowLevelTip(); });
+    eng::SceneObject& badge = badgeButton.gameObject();
     // As wide as the shield's face at its middle: three-digit levels shrink to stay on it.
     eng::ui::TextOptions caption = Caption(30, palette::kWhite);
     caption.bestFit = true;

@@ -27,14 +27,16 @@ struct SwitchRow {
     eng::Ref<eng::Button> UISettingPanel::*field;
     void (UISettingPanel::*onClick)();  // null: shown as stored, not changed here
     const char* caption = nullptr;      // a switch of more than two ways names its state instead of a toggle
+    const char* why = nullptr;          // a row that cannot be changed here says why in place of its switch
 };
 
 // Top to bottom; a new switch is one more row.
 const std::array kSwitches{
     SwitchRow{"txtMusic", "MUSIC", "btnMusic", &UISettingPanel::btnMusic, &UISettingPanel::OnBtnMusic},
     SwitchRow{"txtSound", "SOUND", "btnSound", &UISettingPanel::btnSound, &UISettingPanel::OnBtnSound},
-    // Shown as stored; this game neither changes nor uses it.
-    SwitchRow{"txtNotifi", "NOTIFICATION", "btnNotifi", &UISettingPanel::btnNotifi, nullptr},
+    // Kept as stored; this game neither changes nor uses it, so the row says so instead of a dead switch.
+    SwitchRow{"txtNotifi", "NOTIFICATION", "btnNotifi", &UISettingPanel::btnNotifi, nullptr, nullptr,
+              "Not available on this device"},
     SwitchRow{"txtTrainer", "TRAINER", "btnTrainer", &UISettingPanel::btnTrainer, &UISettingPanel::OnBtnTrainer},
     SwitchRow{"txtFourColorDeck", "4-COLOR DECK", "btnFourColorDeck", &UISettingPanel::btnFourColorDeck,
               &UISettingPanel::OnBtnFourColorDeck},
@@ -47,6 +49,8 @@ constexpr float kTitleHeight = 80;
 constexpr float kRowPitch = 104;
 constexpr Vec2 kSwitchSize{150, 64};
 constexpr float kLabelWidth = 280;
+constexpr float kLabelX = -90;
+constexpr float kWhyWidth = 440;
 constexpr Vec2 kRateSize{236, 84};
 constexpr float kPanelButtonX = 128;
 constexpr float kMargin = 40;  // above the first row and below the rate button
@@ -60,7 +64,7 @@ float RowY(int index) { return PanelHeight() / 2 - kTitleHeight - kMargin - kRow
 
 eng::Button& BuildSwitch(eng::SceneObject& body, const SwitchRow& row, int index) {
     const float y = RowY(index);
-    eng::ui::NewText(body, row.label, row.text, {.at = {-90, y}, .size = {kLabelWidth, kSwitchSize.y}},
+    eng::ui::NewText(body, row.label, row.text, {.at = {kLabelX, y}, .size = {kLabelWidth, kSwitchSize.y}},
                      {.size = theme::type::kBody, .alignment = eng::TextAnchor::MiddleLeft, .style = eng::FontStyle::Bold, .bestFit = true});
     const eng::ui::Place place{.at = {160, y}, .size = kSwitchSize};
     if (!row.caption) return eng::ui::NewButton(body, row.button, place, SpriteOrColour(art::names::kToggleOn, palette::kFeltLight));
@@ -74,10 +78,18 @@ void BuildSwitches(eng::SceneObject& body, UISettingPanel& panel) {
         const SwitchRow& row = kSwitches[i];
         eng::Button& button = BuildSwitch(body, row, static_cast<int>(i));
         panel.*row.field = button;
-        if (row.onClick)
+        if (row.onClick) {
             button.onClick.Add(panel, [owner = &panel, onClick = row.onClick] { (owner->*onClick)(); });
-        else
-            button.SetInteractable(false);
+            continue;
+        }
+        button.SetInteractable(false);
+        if (!row.why) continue;
+        button.gameObject().SetActive(false);
+        // Under the row's label, where the switch would have been read.
+        const float labelLeft = kLabelX - kLabelWidth / 2;
+        eng::ui::NewText(body, std::string(row.label) + "Why", row.why,
+                         {.at = {labelLeft + kWhyWidth / 2, RowY(static_cast<int>(i)) - 32}, .size = {kWhyWidth, 28}},
+                         {.size = theme::type::kCaption, .color = palette::kSky, .alignment = eng::TextAnchor::MiddleLeft});
     }
 }
 

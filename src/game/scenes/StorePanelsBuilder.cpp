@@ -13,6 +13,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/lobby/LobbyPanel.h"
+#include "game/lobby/UILobby.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"
@@ -196,7 +197,8 @@ void BuildStorePrompt(eng::SceneObject& dialog) {
                      {.at = {0, 80}, .size = {520, 120}},
                      {.size = theme::type::kBody, .color = palette::kWhite, .style = eng::FontStyle::Bold, .wrap = true});
     CaptionButton(form, "rateInGooglePlayButton", {.at = {0, -70}, .size = {320, 96}}, names::kButtonGreen,
-                  palette::kFeltLight, "RATE NOW");
+                  palette::kFeltLight, "RATE NOW")
+        .onClick.Add([] { UILobby::ShowMiniTip(UILobby::kThankYouTip); });
     CaptionButton(form, "declineButton", {.at = {0, -180}, .size = {260, 80}}, names::kButtonBlue, palette::kRoyal,
                   "LATER", 30);
 }

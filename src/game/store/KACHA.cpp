@@ -3,6 +3,14 @@
 #include "engine/input/Input.h"
 #include "engine/services/Platform.h"
 
+eng::Ref<KACHA> KACHA::instance;
+
+void KACHA::Awake() { instance = this; }
+
+void KACHA::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
 std::string KACHA::FileName(const eng::DateTime& now) {
     std::string name = "KACHA/\u622a\u56fe";
     for (int part : {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()})
@@ -18,7 +26,7 @@ eng::Routine KACHA::Capture() {
     const std::string file = FileName(eng::Clock::Now());
     co_await eng::EndOfFrame{};
     // The platform logs why a capture failed; nothing else depends on it.
-    eng::Platform::Current().CaptureScreenshot(file);
+    if (eng::Platform::Current().CaptureScreenshot(file)) del_ScreenshotSaved.Invoke();
     co_await eng::NextFrame{};
     co_await eng::EndOfFrame{};
 }

@@ -8,7 +8,7 @@ HeadlessPlatform::HeadlessPlatform(const eng::Runtime& runtime, std::optional<st
     : runtime_(runtime), dataDir_(std::move(dataDir)), report_(eng::StateReport::Register("openedUrl", [this] { return openedUrl_; })) {}
 
 bool HeadlessPlatform::CaptureScreenshot(const std::string& path) {
-    return OffscreenCapture::SavePng(runtime_.drawList(), OffscreenCapture::InDataFolder(dataDir_, path));
+    return OffscreenCapture::SaveScreenshot(runtime_.drawList(), dataDir_, path);
 }
 
 bool HeadlessPlatform::OpenURL(const std::string& url) {

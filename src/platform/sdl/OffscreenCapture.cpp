@@ -148,4 +148,19 @@ std::filesystem::path OffscreenCapture::InDataFolder(const std::optional<std::fi
     return dataDir && file.is_relative() ? *dataDir / file : file;
 }
 
+std::filesystem::path OffscreenCapture::FreeName(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return file;
+    for (int n = 2;; ++n) {
+        std::filesystem::path next = file;
+        next.replace_filename(file.stem().string() + "_" + std::to_string(n) + file.extension().string());
+        if (!std::filesystem::exists(next, error)) return next;
+    }
+}
+
+bool OffscreenCapture::SaveScreenshot(const eng::DrawList& list, const std::optional<std::filesystem::path>& dataDir,
+                                      const std::string& path) {
+    return SavePng(list, FreeName(InDataFolder(dataDir, path)));
+}
+
 }  // namespace plat

@@ -23,6 +23,11 @@ public:
     // Where the game's screenshot path lies: a relative one inside dataDir, when there is one.
     static std::filesystem::path InDataFolder(const std::optional<std::filesystem::path>& dataDir,
                                               const std::string& path);
+    // The file itself while nothing is there, else the first free of "<stem>_2<ext>", "<stem>_3<ext>", ...
+    static std::filesystem::path FreeName(const std::filesystem::path& file);
+    // The game's screenshot: its path in the data folder, never over an earlier one.
+    static bool SaveScreenshot(const eng::DrawList& list, const std::optional<std::filesystem::path>& dataDir,
+                               const std::string& path);
 };
 
 }  // namespace plat

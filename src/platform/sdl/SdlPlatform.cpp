@@ -8,7 +8,7 @@
 namespace plat {
 
 bool SdlPlatform::CaptureScreenshot(const std::string& path) {
-    return OffscreenCapture::SavePng(runtime_.drawList(), OffscreenCapture::InDataFolder(dataDir_, path));
+    return OffscreenCapture::SaveScreenshot(runtime_.drawList(), dataDir_, path);
 }
 
 bool SdlPlatform::OpenURL(const std::string& url) {
