@@ -1,5 +1,7 @@
 #include "engine/ui/UiBuild.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -62,11 +64,19 @@ Text& NewText(SceneObject& parent, std::string name, std::string text, Place pla
     return t;
 }
 
+constexpr float kCaptionInset = 12;
+
 Button& NewButton(SceneObject& parent, std::string name, Place place, const ImageOptions& background,
                   std::string caption, const TextOptions& captionOptions) {
     Image& image = NewImage(parent, std::move(name), place, background);
     SceneObject& o = image.gameObject();
-    if (!caption.empty()) Decorate(NewStretched(o, "Text").AddComponent<Text>(), std::move(caption), captionOptions);
+    if (!caption.empty()) {
+        // Clear of the button's rounded ends, however long the caption.
+        SceneObject& text = NewStretched(o, "Text");
+        const float inset = std::min(kCaptionInset, place.size.x / 10);
+        text.SetStretch(inset, inset, 0, 0);
+        Decorate(text.AddComponent<Text>(), std::move(caption), captionOptions);
+    }
     return o.AddComponent<Button>();
 }
 

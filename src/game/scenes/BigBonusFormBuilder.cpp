@@ -16,6 +16,7 @@
 #include "game/bonuses/BigBonusForm.h"
 #include "game/scenes/BonusParts.h"
 #include "game/scenes/SpriteOrColour.h"
+#include "game/presentation/KeepUpright.h"
 #include "game/scenes/Theme.h"
 
 namespace {
@@ -44,7 +45,8 @@ constexpr std::array<Disc, 3> kDiscs{{
      {1000, 5000, 1500, 2500, 500, 4000, 2000, 3000}},
     {"bonusWheel", AllBigBonus::BonusType::bonus, names::kWheelBonus, 410, 155, 24, 66,
      {500, 1500, 800, 3000, 1000, 2000, 1200, 2500}},
-    {"betWheel", AllBigBonus::BonusType::bet, names::kWheelBet, 236, 82, 26, 56, {1, 3, 2, 5, 1, 9, 2, 4}},
+    // Sized so the widest multiplier (X117 at level 120) keeps clear of its slice's lines.
+    {"betWheel", AllBigBonus::BonusType::bet, names::kWheelBet, 236, 84, 22, 58, {1, 3, 2, 5, 1, 9, 2, 4}},
 }};
 
 void BuildDisc(eng::SceneObject& wheelRoot, const Disc& disc, BigBonusForm& form) {
@@ -72,6 +74,7 @@ void BuildDisc(eng::SceneObject& wheelRoot, const Disc& disc, BigBonusForm& form
         eng::Text& text = eng::ui::NewText(segmentObject, "bonusTxt", "", {.size = segmentObject.rectSize()},
                                            theme::Bold(disc.textSize, palette::kWhite));
         text.SetOutline(palette::kNavyDark, 2);
+        text.gameObject().AddComponent<KeepUpright>();
         segment.bonusTxt = text;
     }
     wheel.bonusPart = eng::ui::NewImage(wheelObject, "bonusPart", {.at = {static_cast<float>(disc.radius), 0}, .size = {110, 110}},

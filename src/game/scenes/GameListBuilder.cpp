@@ -90,8 +90,8 @@ eng::SceneObject& BuildList(eng::SceneObject& panel, const GameList& list) {
     scroll.SetAxes(true, false);
     eng::ui::ImageOptions picture = SpriteOrColour(list.art, eng::Color::Clear(), false);
     picture.preserveAspect = true;
-    // Above the timed collect bonus along the bottom edge.
-    eng::ui::NewImage(screen, "imgMode", {.at = {0, -410}, .size = {240, 176}}, picture);
+    // Between the last row of games and the timed collect bonus along the bottom edge.
+    eng::ui::NewImage(screen, "imgMode", {.at = {0, -392}, .size = {220, 160}}, picture);
     return screen;
 }
 

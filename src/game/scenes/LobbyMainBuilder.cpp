@@ -43,6 +43,9 @@ struct ModeButton {
     float x;
 };
 
+constexpr eng::Vec2 kModeCardSize{224, 270};
+constexpr float kModeCardInset = 18;  // the frame and a margin
+
 constexpr std::array<ModeButton, 3> kModeButtons{{
     {"btnNormalPlay", names::kModeSingle, "SINGLE HAND", "1 hand", &LevelChoosePanel::OnBtnNormalPlay, -236},
     {"btnMultiPlay", names::kModeMulti, "MULTI HAND", "5 to 25 hands", &LevelChoosePanel::OnBtnMultiPlay, 0},
@@ -124,12 +127,14 @@ void BuildSettingsControl(eng::SceneObject& lobby) {
 
 void BuildModeButtons(eng::SceneObject& lobby, LevelChoosePanel& panel) {
     for (const ModeButton& mode : kModeButtons) {
-        eng::Button& button = eng::ui::NewButton(lobby, mode.name, {.at = {mode.x, kModeRowY}, .size = {224, 270}},
+        eng::Button& button = eng::ui::NewButton(lobby, mode.name, {.at = {mode.x, kModeRowY}, .size = kModeCardSize},
                                                  SpriteOrColour(names::kPanel, palette::kNavy));
         eng::SceneObject& plaque = button.gameObject();
         eng::ui::NewImage(plaque, "imgMode", {.at = {0, 34}, .size = {206, 151}},
                           Picture(mode.art, true));
-        eng::ui::NewText(plaque, "txtMode", mode.caption, {.at = {0, -72}, .size = {200, 36}}, Caption(27));
+        // Inside the card's frame, with room to spare on both sides.
+        eng::ui::NewText(plaque, "txtMode", mode.caption, {.at = {0, -72}, .size = {kModeCardSize.x - 2 * kModeCardInset, 36}},
+                         theme::Bold(theme::type::kLabel, palette::kGold));
         eng::ui::NewText(plaque, "txtInfo", mode.info, {.at = {0, -104}, .size = {200, 28}},
                          {.size = theme::type::kSmall, .color = palette::kSky});
         button.onClick.Add(panel, [owner = &panel, open = mode.open] { (owner->*open)(); });

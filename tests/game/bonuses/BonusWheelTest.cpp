@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "BonusLobbyFixture.h"
 #include "engine/anim/Tweening.h"
@@ -35,6 +36,27 @@ protected:
         RunSeconds(0.1);
     }
 };
+
+// The turn a label shows on screen, from -180 to 180 degrees: upright within a quarter turn of 0.
+float ScreenTurn(const eng::SceneObject& label) {
+    const eng::Affine toWorld = label.localToWorld();
+    return std::atan2(toWorld.b, toWorld.a) * 180.0f / 3.14159265f;
+}
+
+TEST_F(BonusWheel, EveryLabelReadsUprightAtRestAndAfterASpin) {
+    Open();
+    auto expectUpright = [this](const char* when) {
+        for (const char* disc : {"collectWheel", "bonusWheel", "betWheel"})
+            for (int id = 0; id < 8; ++id) {
+                const auto& label = Object(std::string(disc) + "/bonusRound/segment_" + std::to_string(id) + "/bonusTxt");
+                EXPECT_LE(std::abs(ScreenTurn(label)), 90.5f) << disc << " " << id << " " << when;
+            }
+    };
+    expectUpright("at rest");
+    TapOn("spinButton");
+    RunSeconds(5);
+    expectUpright("after the spin");
+}
 
 TEST_F(BonusWheel, SegmentTextsShowMultipliersAndAmounts) {
     Open();
