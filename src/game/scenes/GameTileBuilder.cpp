@@ -15,6 +15,7 @@
 
 namespace {
 namespace palette = art::palette;
+constexpr float kTileInset = 20;  // the frame and a margin
 
 const char* ModeCaption(PlayMode mode) {
     switch (mode) {
@@ -32,8 +33,9 @@ LevelChooseButton& BuildGameTile(eng::SceneObject& parent, LevelScene level, Pla
     eng::SceneObject& tile = button.gameObject();
     eng::ui::NewText(tile, "txtSuits", "\u2660 \u2665 \u2663 \u2666", {.at = {0, 68}, .size = {180, 36}},
                      {.size = theme::type::kCaption, .color = palette::kGoldLight});
+    // Inside the tile's frame, with room to spare on both sides.
     eng::Text& name = eng::ui::NewText(tile, "txtName", MachineCtrl::GetLevelNameStr(level),
-                                       {.at = {0, 2}, .size = {212, 96}},
+                                       {.at = {0, 2}, .size = {kGameTileSize.x - 2 * kTileInset, 96}},
                                        {.size = theme::type::kLabel, .style = eng::FontStyle::Bold, .wrap = true, .bestFit = true});
     name.SetShadow(theme::kTextShadow);
     eng::ui::NewText(tile, "txtMode", ModeCaption(mode), {.at = {0, -72}, .size = {200, 30}},

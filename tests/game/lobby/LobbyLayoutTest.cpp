@@ -16,17 +16,21 @@ float InkWidth(const eng::Text& text) {
     return eng::MeasureText(text.font(), text.text(), style, text.gameObject().rectSize()).size.x;
 }
 
-TEST_F(LobbyFixture, ModeCardTitlesKeepClearOfTheirFrames) {
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+void ExpectInsideItsFrame(const eng::Text& title, const eng::SceneObject& card, const std::string& what) {
     constexpr float kFrame = 12;
-    for (const char* mode : {"btnNormalPlay", "btnMultiPlay", "btnMultiStrike"}) {
-        const eng::Text& title = *Object(std::string(mode) + "/txtMode").GetComponent<eng::Text>();
-        const eng::Rect card = canvas_rects::Of(Object(mode));
-        const eng::Rect box = canvas_rects::Of(title.gameObject());
-        EXPECT_LE(InkWidth(title), box.width) << mode;
-        EXPECT_GE(box.x, card.x + kFrame) << mode;
-        EXPECT_LE(box.xMax(), card.xMax() - kFrame) << mode;
-    }
+    const eng::Rect outside = canvas_rects::Of(card);
+    const eng::Rect box = canvas_rects::Of(title.gameObject());
+    EXPECT_LE(InkWidth(title), box.width) << what;
+    EXPECT_GE(box.x, outside.x + kFrame) << what;
+    EXPECT_LE(box.xMax(), outside.xMax() - kFrame) << what;
+}
+
+TEST_F(LobbyFixture, ModeCardAndGameTileTitlesKeepClearOfTheirFrames) {
+    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    for (const char* mode : {"btnNormalPlay", "btnMultiPlay", "btnMultiStrike"})
+        ExpectInsideItsFrame(*Object(std::string(mode) + "/txtMode").GetComponent<eng::Text>(), Object(mode), mode);
+    for (const char* tile : {"objNormalPlayBG/ACESandFACES_POKER", "objMultiStrikeBG/MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS"})
+        ExpectInsideItsFrame(*Object(std::string(tile) + "/txtName").GetComponent<eng::Text>(), Object(tile), tile);
 }
 
 TEST_F(LobbyFixture, EachListsPictureStaysAboveTheBonusBar) {
