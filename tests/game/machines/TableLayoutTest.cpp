@@ -73,6 +73,16 @@ protected:
             for (const auto& card : hand) cards.push_back(card.get());
         return cards;
     }
+    // Three jacks dealt and held, so every hand wins; returns once the round is paid.
+    void PlayThreeJacksHeld() {
+        Force(C::_J, C::_J, C::_J, C::_5, C::_8);
+        ctrl->OnBtnDeal();
+        RunSeconds(0.8);
+        ctrl->isSetResult = false;
+        for (int p = 0; p < 3; ++p) multi->cards[static_cast<std::size_t>(p)]->OnTouched();
+        ctrl->OnBtnDeal();
+        ASSERT_GT(FramesUntil(DealState::Idle), 0);
+    }
     std::vector<eng::SceneObject*> TallyRows() const {
         std::vector<eng::SceneObject*> rows;
         for (const auto& row : multi->resultPanel->results) rows.push_back(&row->gameObject());
@@ -125,13 +135,7 @@ TEST_F(MultiPlayLayout, EveryMiniCardShowsItsRankWhole) {
 }
 
 TEST_F(MultiPlayLayout, AChangeOfHandsClearsTheLastRoundsMarks) {
-    Force(C::_J, C::_J, C::_J, C::_5, C::_8);
-    ctrl->OnBtnDeal();
-    RunSeconds(0.8);
-    ctrl->isSetResult = false;
-    for (int p = 0; p < 3; ++p) multi->cards[static_cast<std::size_t>(p)]->OnTouched();
-    ctrl->OnBtnDeal();
-    ASSERT_GT(FramesUntil(DealState::Idle), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayThreeJacksHeld());
     ASSERT_FALSE(multi->txtStateTip->text().empty());
     ASSERT_TRUE(multi->resultPanel->results[0]->gameObject().activeSelf());
 
@@ -143,13 +147,7 @@ TEST_F(MultiPlayLayout, AChangeOfHandsClearsTheLastRoundsMarks) {
 }
 
 TEST_F(MultiPlayLayout, AWinningMiniHandKeepsItsWinsNameUnderIt) {
-    Force(C::_J, C::_J, C::_J, C::_5, C::_8);
-    ctrl->OnBtnDeal();
-    RunSeconds(0.8);
-    ctrl->isSetResult = false;
-    for (int p = 0; p < 3; ++p) multi->cards[static_cast<std::size_t>(p)]->OnTouched();
-    ctrl->OnBtnDeal();
-    ASSERT_GT(FramesUntil(DealState::Idle), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayThreeJacksHeld());
     RunSeconds(3);  // the popped name is gone again
     for (const auto& frame : multi->extraCardsGroup) {
         if (!frame->gameObject().activeInHierarchy()) continue;
