@@ -73,6 +73,30 @@ TEST_F(StoreAds, AVideoClosedBeforeItsEndPaysNothing) {
         "expect-state adShowing none\nexpect-state coins 20000\nexpect objVideoPanel active 1\n");
 }
 
+// As real rewarded videos do: a close control from the start, which asks before
+// the reward is lost; the countdown stands still while it asks.
+TEST_F(StoreAds, ClosingAVideoEarlyAsksFirstAndResumingKeepsTheReward) {
+    Run("ads fill on\n" + std::string(kToLobby) +
+        "tap btnShop\nwait 1\ntap UIShopPanel/btnClose\nwait 1\n"
+        "tap objVideoPanel/btnWatchVideo\nexpect SampleAd/btnCloseAd active 1\nwait 4\n"
+        "tap SampleAd/btnCloseAd\nframes 1\n"
+        "expect SampleAd/objForfeit active 1\n"
+        "expect SampleAd/txtForfeit text \"Close the video? You will lose the reward.\"\n"
+        "wait 3\nexpect SampleAd/txtCountdown text \"Reward in 6\"\n"
+        "tap SampleAd/btnResume\nframes 1\nexpect SampleAd/objForfeit active 0\n"
+        "wait 6\nexpect SampleAd/txtCountdown text \"Reward earned\"\n"
+        "tap SampleAd/btnCloseAd\nframes 1\nexpect-state adShowing none\n"
+        "wait 2.5\nexpect-state coins 23000\n");
+}
+
+TEST_F(StoreAds, GivingUpAVideoOnTheQuestionPaysNothing) {
+    Run("ads fill on\n" + std::string(kToLobby) +
+        "tap btnShop\nwait 1\ntap UIShopPanel/btnClose\nwait 1\n"
+        "tap objVideoPanel/btnWatchVideo\nwait 2\ntap SampleAd/btnCloseAd\nframes 1\n"
+        "tap SampleAd/btnForfeit\nframes 1\nexpect-state adShowing none\n"
+        "wait 3\nexpect-state coins 20000\nexpect objVideoPanel active 1\n");
+}
+
 TEST_F(StoreAds, WithoutFillNoVideoPlays) {
     Run(std::string(kToLobby) + "tap btnShop\nwait 1\ntap UIShopPanel/btnClose\nwait 1\n"
                                 "expect objVideoPanel/btnWatchVideo active 0\nexpect objVideoPanel/txtNoVideo active 1\n"

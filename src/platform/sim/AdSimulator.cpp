@@ -34,18 +34,41 @@ void AdSimulator::Show(Kind kind, const std::string& location) {
     showing_ = kind;
     showingLocation_ = location;
     shownAt_ = Now();
+    pausedFor_ = 0;
+    pausedSince_.reset();
     secondsLeft_ = kind == Kind::Interstitial ? kInterstitialSeconds : kRewardSeconds;
     OpenView(kind);
 }
 
 void AdSimulator::OpenView(Kind kind) {
-    SampleAdView::Parts parts = SampleAdView::Open(kind == Kind::Reward, [this] { Finish(secondsLeft_ == 0); });
+    SampleAdView::Parts parts = SampleAdView::Open(
+        kind == Kind::Reward, {.close = [this] { PressClose(); },
+                               .forfeit = [this] { Finish(false); },
+                               .resume = [this] { AskToForfeit(false); }});
     view_ = parts.root;
     countdown_ = parts.countdown;
     close_ = parts.close;
     progress_ = parts.progress;
+    question_ = parts.question;
     ShowCountdown();
 }
+
+void AdSimulator::PressClose() {
+    if (secondsLeft_ == 0 || showing_ != Kind::Reward) Finish(secondsLeft_ == 0);
+    else AskToForfeit(true);
+}
+
+// The countdown stands still while the question is up.
+void AdSimulator::AskToForfeit(bool isTrue) {
+    if (isTrue && !pausedSince_) pausedSince_ = Now();
+    if (!isTrue && pausedSince_) {
+        pausedFor_ += Now() - *pausedSince_;
+        pausedSince_.reset();
+    }
+    if (question_) question_->SetActive(isTrue);
+}
+
+double AdSimulator::Played() const { return (pausedSince_ ? *pausedSince_ : Now()) - shownAt_ - pausedFor_; }
 
 void AdSimulator::Pump() {
     for (Slot* slot : {&interstitial_, &reward_}) {
@@ -61,7 +84,7 @@ void AdSimulator::Pump() {
         return;
     }
     const int total = *showing_ == Kind::Interstitial ? kInterstitialSeconds : kRewardSeconds;
-    const double played = Now() - shownAt_;
+    const double played = Played();
     if (progress_) progress_->SetFillAmount(static_cast<float>(std::min(1.0, played / total)));
     const int left = std::max(0, total - static_cast<int>(std::floor(played + 1e-9)));
     if (left == secondsLeft_) return;
@@ -71,7 +94,7 @@ void AdSimulator::Pump() {
 
 void AdSimulator::ShowCountdown() {
     if (countdown_) countdown_->SetText(SampleAdView::CountdownText(*showing_ == Kind::Reward, secondsLeft_));
-    if (close_) close_->gameObject().SetActive(secondsLeft_ == 0);
+    if (close_) close_->gameObject().SetActive(secondsLeft_ == 0 || *showing_ == Kind::Reward);
 }
 
 bool AdSimulator::Finish(bool watched) {

@@ -16,9 +16,11 @@ namespace plat {
 
 // An ad network of our own. A preload is answered a moment later with an
 // ad of that kind when the network has fill. Showing one covers the screen
-// with a plainly labelled sample ad: a countdown, then a close control. A
-// rewarded video reports the reward only when it was watched to the end
-// of its countdown; closed earlier, it reports nothing.
+// with a plainly labelled sample ad and its countdown: an interstitial's
+// close control comes when the countdown ends; a rewarded video has one from
+// the start, which before the end asks whether to give up the reward, the
+// video paused meanwhile. A rewarded video reports the reward only when it
+// was watched to the end of its countdown; closed earlier, it reports nothing.
 class AdSimulator final : public eng::IAdNetwork {
 public:
     enum class Kind { Interstitial, Reward };
@@ -58,6 +60,10 @@ private:
     void Show(Kind kind, const std::string& location);
     void OpenView(Kind kind);
     void ShowCountdown();
+    // The rewarded video's close: at the end it finishes; before, it asks.
+    void PressClose();
+    void AskToForfeit(bool isTrue);
+    double Played() const;
     static double Now();
 
     bool fill_;
@@ -65,11 +71,14 @@ private:
     std::optional<Kind> showing_;
     std::string showingLocation_;
     double shownAt_ = 0;
+    double pausedFor_ = 0;              // seconds spent on the question, not played
+    std::optional<double> pausedSince_;  // the question is up
     int secondsLeft_ = 0;
     eng::Ref<eng::SceneObject> view_;
     eng::Ref<eng::Text> countdown_;
     eng::Ref<eng::Button> close_;
     eng::Ref<eng::Image> progress_;
+    eng::Ref<eng::SceneObject> question_;
 };
 
 }  // namespace plat
