@@ -21,7 +21,7 @@ constexpr int kRefused = 2;
 }  // namespace
 
 int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const auto lock = LockDataFolder(line.dataDir);
+    auto lock = LockDataFolder(line.dataDir);
     if (const auto* refusal = std::get_if<std::string>(&lock)) {
         err << *refusal << std::endl;
         return kRefused;
@@ -32,7 +32,7 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     eng::NumberFormat::SetLocale(kDefaultLocale);
     const AppConfig config = AppConfig::ForProgram(line.config);
     GameServices services{
-        .settings = OpenSettingsStore(line.dataDir),
+        .settings = OpenSettingsStore(line.dataDir, std::get<std::unique_ptr<plat::DataFolderLock>>(std::move(lock))),
         .clock = clock.clock(),
         .audio = std::make_shared<plat::HeadlessAudioDevice>(),
         .platform = [dataDir = line.dataDir](const eng::Runtime& runtime) {

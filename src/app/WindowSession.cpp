@@ -36,13 +36,14 @@ std::variant<std::unique_ptr<WindowSession>, int> WindowSession::Open(const Comm
         plat::ShowErrorBox(kWindowTitle, *refusal);
         return kRefused;
     }
-    session->lock_ = std::move(std::get<std::unique_ptr<plat::DataFolderLock>>(lock));
     UseDeviceLocale();
     session->window_ = plat::SdlWindowApp::Open(kWindowTitle);
     if (!session->window_) return kNoWindow;
     const AppConfig config = AppConfig::ForProgram(line.config);
     GameServices services{
-        .settings = backends.keepSettings(OpenSettingsStore(dataDir)),
+        // The store holds the folder's lock from here on.
+        .settings = backends.keepSettings(
+            OpenSettingsStore(dataDir, std::get<std::unique_ptr<plat::DataFolderLock>>(std::move(lock)))),
         .clock = nullptr,
         .audio = backends.audio(),
         .platform = [platform = backends.platform, dataDir](const eng::Runtime& runtime) {
@@ -59,7 +60,7 @@ std::variant<std::unique_ptr<WindowSession>, int> WindowSession::Open(const Comm
     return session;
 }
 
-// The game goes first, while the window and the lock it ran under still stand.
+// The game goes first, while the window it ran in still stands.
 WindowSession::~WindowSession() { game_.reset(); }
 
 bool WindowSession::Step() { return window_->Step(runtime_); }

@@ -9,7 +9,6 @@
 #include "app/Game.h"
 #include "engine/Runtime.h"
 #include "platform/sdl/SdlWindowApp.h"
-#include "platform/sqlite/DataFolderLock.h"
 
 // What the game in a window gets from where it runs: the desktop and the
 // browser each bring their own sound, screenshots and keeping of settings.
@@ -44,7 +43,6 @@ private:
     WindowSession() = default;
 
     eng::Runtime runtime_;  // first: what the run sets up lands in its context
-    std::unique_ptr<plat::DataFolderLock> lock_;
     std::unique_ptr<plat::SdlWindowApp> window_;
     std::optional<Game> game_;
 };

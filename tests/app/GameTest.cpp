@@ -56,12 +56,12 @@ TEST(Game, WithoutDevTheDeveloperKeysStayOff) {
 TEST(SettingsLocation, KeepsSettingsInTheDataFolderOrForThisRunOnly) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_settings_location";
     std::filesystem::remove_all(dir);
-    OpenSettingsStore(dir)->SetInt("playerLevel", 4);
+    OpenSettingsStore(dir, nullptr)->SetInt("playerLevel", 4);
     EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
-    EXPECT_EQ(OpenSettingsStore(dir)->GetInt("playerLevel", 1), 4);
+    EXPECT_EQ(OpenSettingsStore(dir, nullptr)->GetInt("playerLevel", 1), 4);
 
-    OpenSettingsStore(std::nullopt)->SetInt("playerLevel", 4);
-    EXPECT_FALSE(OpenSettingsStore(std::nullopt)->HasKey("playerLevel"));
+    OpenSettingsStore(std::nullopt, nullptr)->SetInt("playerLevel", 4);
+    EXPECT_FALSE(OpenSettingsStore(std::nullopt, nullptr)->HasKey("playerLevel"));
 }
 
 }  // namespace

@@ -366,7 +366,7 @@ TEST_F(SqliteSettingsStoreTest, FallsBackToMemoryWhenNoFileCanBeCreated) {
     WriteBytes(dir_ / "not-a-folder", "");
     auto store = SqliteSettingsStore::Open(dir_ / "not-a-folder" / plat::kSettingsFileName);
 
-    EXPECT_NE(dynamic_cast<eng::MemorySettingsStore*>(store.get()), nullptr);
+    EXPECT_TRUE(store->SavesFail());
     EXPECT_THAT(ErrorLines(), ::testing::ElementsAre(HasSubstr("not-a-folder")));
     store->SetInt("playerLevel", 2);
     EXPECT_EQ(store->GetInt("playerLevel", 0), 2);
@@ -380,11 +380,13 @@ TEST_F(SqliteSettingsStoreTest, FallsBackToMemoryWhenTheDamagedFileCannotBeMoved
 
     auto store = SqliteSettingsStore::Open(file);
 
-    EXPECT_NE(dynamic_cast<eng::MemorySettingsStore*>(store.get()), nullptr);
+    EXPECT_TRUE(store->SavesFail());
     EXPECT_EQ(ReadBytes(file), "garbage");
     EXPECT_THAT(ErrorLines(), ::testing::ElementsAre(HasSubstr(file.string())));
     store->SetString("totalCoins", "1");
     EXPECT_EQ(store->GetString("totalCoins", ""), "1");
+    store.reset();
+    EXPECT_EQ(ReadBytes(file), "garbage");
 }
 
 struct UnopenableFile {
@@ -430,6 +432,125 @@ TEST_F(SqliteSettingsStoreTest, CreatesMissingFolders) {
     SqliteSettingsStore::Open(file)->SetInt("playerLevel", 5);
     EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("playerLevel", 0), 5);
     EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+}
+
+// A settings file that cannot be opened when the run starts, and can later.
+struct LateFile {
+    const char* name;
+    bool hadProgress;  // the file held settings from an earlier run
+    std::function<void(const fs::path&)> block;
+    std::function<void(const fs::path&)> unblock;
+};
+
+void PrintTo(const LateFile& late, std::ostream* out) { *out << late.name; }
+
+fs::path Journal(const fs::path& file, const char* suffix) { return fs::path(file) += suffix; }
+
+class LateSettingsFileTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<LateFile> {
+protected:
+    fs::path LateFile() const { return dir_ / "data" / plat::kSettingsFileName; }
+    void Prepare() const {
+        if (GetParam().hadProgress) {
+            auto store = SqliteSettingsStore::Open(LateFile());
+            store->SetInt("kept", 7);
+            store->SetInt("old", 1);
+        }
+        GetParam().block(LateFile());
+        eng::Log::Drain();
+    }
+    static void WaitForTheNextAttempt() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+};
+
+TEST_P(LateSettingsFileTest, GetsEverythingSetMeanwhileOnceItOpens) {
+    Prepare();
+    auto store = SqliteSettingsStore::Open(LateFile());
+    EXPECT_TRUE(store->SavesFail());
+    EXPECT_EQ(store->GetInt("kept", 0), GetParam().hadProgress ? 7 : 0);  // the run starts from the file
+    store->SetInt("playerLevel", 3);
+    store->Begin();
+    store->SetString("totalCoins", "900");
+    store->DeleteKey("old");
+    EXPECT_EQ(store->Commit(), std::nullopt);
+    WaitForTheNextAttempt();
+    store->RetrySaving();
+    EXPECT_TRUE(store->SavesFail());
+
+    GetParam().unblock(LateFile());
+    WaitForTheNextAttempt();
+    store->RetrySaving();
+    EXPECT_FALSE(store->SavesFail());
+    const auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("cannot be used now"));
+    EXPECT_EQ(StoredValue(LateFile(), "playerLevel"), "3");
+    EXPECT_EQ(StoredValue(LateFile(), "totalCoins"), "900");
+    EXPECT_EQ(StoredValue(LateFile(), "old"), std::nullopt);
+    EXPECT_EQ(StoredValue(LateFile(), "kept"), GetParam().hadProgress ? std::optional<std::string>("7") : std::nullopt);
+    store->SetInt("playerLevel", 4);  // and from then on as usual
+    EXPECT_EQ(StoredValue(LateFile(), "playerLevel"), "4");
+}
+
+TEST_P(LateSettingsFileTest, IsWrittenWhenItOpensAsTheRunCloses) {
+    Prepare();
+    auto store = SqliteSettingsStore::Open(LateFile());
+    store->SetInt("playerLevel", 3);
+    GetParam().unblock(LateFile());
+    store.reset();
+    EXPECT_EQ(StoredValue(LateFile(), "playerLevel"), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LateSettingsFileTest,
+    ::testing::Values(
+        LateFile{"NoFolderCanBeMade", false, [](const fs::path& f) { WriteBytes(f.parent_path(), ""); },
+                 [](const fs::path& f) { fs::remove(f.parent_path()); }},
+        LateFile{"AFolderInItsPlace", false, [](const fs::path& f) { fs::create_directories(f); },
+                 [](const fs::path& f) { fs::remove(f); }},
+        LateFile{"ItsJournalCannotBeMade", true, [](const fs::path& f) { fs::create_directory(Journal(f, "-wal")); },
+                 [](const fs::path& f) { fs::remove(Journal(f, "-wal")); }}),
+    CaseNames<LateFile>(&LateFile::name));
+
+TEST_F(SqliteSettingsStoreTest, AFileChangedElsewhereBeforeItOpensIsLeftAsItIs) {
+    OpenStore()->SetInt("kept", 7);
+    fs::create_directory(Journal(File(), "-wal"));
+    eng::Log::Drain();
+    auto store = OpenStore();
+    store->SetInt("playerLevel", 3);
+    fs::remove(Journal(File(), "-wal"));
+    RunSql(File(), "UPDATE settings SET value = 8 WHERE key = 'kept'");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    store->RetrySaving();
+    EXPECT_TRUE(store->SavesFail());
+    EXPECT_EQ(store->GetInt("playerLevel", 0), 3);
+    store.reset();
+    EXPECT_EQ(StoredValue(File(), "kept"), "8");
+    EXPECT_EQ(StoredValue(File(), "playerLevel"), std::nullopt);
+    const auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors[1], HasSubstr("now holds other settings"));
+}
+
+TEST_F(SqliteSettingsStoreTest, AFolderThatCannotBeLockedKeepsTheRunInMemoryAndTheFileUntouched) {
+    OpenStore()->SetInt("kept", 7);
+    const std::string before = ReadBytes(File());
+    fs::create_directory(dir_ / plat::DataFolderLock::kFileName);  // no lock can be had there
+    auto lock = plat::DataFolderLock::Take(dir_);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<plat::DataFolderLock>>(lock));
+    eng::Log::Drain();
+
+    auto store = SqliteSettingsStore::Open(File(), std::get<std::unique_ptr<plat::DataFolderLock>>(std::move(lock)));
+    EXPECT_TRUE(store->SavesFail());
+    EXPECT_EQ(store->GetInt("kept", 0), 7);
+    store->SetInt("playerLevel", 3);
+    EXPECT_EQ(store->GetInt("playerLevel", 0), 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    store->RetrySaving();
+    store.reset();
+
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_FALSE(fs::exists(Journal(File(), "-wal")));
+    EXPECT_THAT(ErrorLines(), ::testing::ElementsAre(HasSubstr("cannot be locked")));
 }
 
 }  // namespace

@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Stamped into every settings file ("VPKR"), so another program's database is
-// recognised as not ours.
-constexpr std::int32_t kApplicationId = 0x56504B52;
-// Another running copy of the game may hold the lock for a moment.
-constexpr int kBusyTimeoutMs = 2000;
 
 std::string CreateSchemaSql() {
     // ANY in a STRICT table keeps each value's own type, which is the kind the key holds.
@@ -29,7 +24,7 @@ std::string CreateSchemaSql() {
            "  (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647))"
            ") STRICT, WITHOUT ROWID;"
            "PRAGMA application_id = " +
-           std::to_string(kApplicationId) + ";COMMIT;";
+           std::to_string(kSettingsApplicationId) + ";COMMIT;";
 }
 
 OpenError SqliteError(sqlite3* db, int result) {
@@ -69,7 +64,7 @@ std::optional<OpenError> CheckHeader(const fs::path& file) {
     return OpenError{OpenError::Kind::Damaged, "not an SQLite database"};
 }
 
-std::optional<OpenError> Connect(const fs::path& file, sqlite::Db& db) {
+std::optional<OpenError> Connect(const fs::path& file, int busyTimeoutMs, sqlite::Db& db) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const bool existed = fs::exists(file, ignored);
@@ -86,7 +81,7 @@ std::optional<OpenError> Connect(const fs::path& file, sqlite::Db& db) {
     if (sqlite3_db_readonly(handle, "main") == 1) {
         return OpenError{OpenError::Kind::Unavailable, "the file is read-only"};
     }
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
     return std::nullopt;
 }
 
@@ -113,7 +108,7 @@ std::optional<OpenError> CheckIntact(sqlite3* db) {
 std::optional<OpenError> EnsureSchema(sqlite3* db) {
     std::string applicationId;
     if (auto error = QueryOne(db, "PRAGMA application_id", applicationId)) return error;
-    if (applicationId == std::to_string(kApplicationId)) return std::nullopt;
+    if (applicationId == std::to_string(kSettingsApplicationId)) return std::nullopt;
     std::string objectCount;
     if (auto error = QueryOne(db, "SELECT count(*) FROM sqlite_schema", objectCount)) return error;
     if (applicationId != "0" || objectCount != "0") {
@@ -147,11 +142,11 @@ std::optional<OpenError> PrepareStatements(SettingsFile& file) {
 
 }  // namespace
 
-std::variant<SettingsFile, OpenError> OpenSettingsFile(const fs::path& file) {
+std::variant<SettingsFile, OpenError> OpenSettingsFile(const fs::path& file, int busyTimeoutMs) {
     SettingsFile opened;
     // Nothing is written before the file is known to be intact and ours.
     std::optional<OpenError> error = CheckHeader(file);
-    if (!error) error = Connect(file, opened.db);
+    if (!error) error = Connect(file, busyTimeoutMs, opened.db);
     if (!error) error = CheckIntact(opened.db.get());
     if (!error) error = EnsureSchema(opened.db.get());
     if (!error) error = ConfigureDurability(opened.db.get());

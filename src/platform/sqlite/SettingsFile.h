@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -6,6 +7,10 @@
 #include "platform/sqlite/SqliteHandles.h"
 
 namespace plat {
+
+// Stamped into every settings file ("VPKR"), so another program's database is
+// recognised as not ours.
+inline constexpr std::int32_t kSettingsApplicationId = 0x56504B52;
 
 // An open settings database of this game with its statements prepared.
 // Statements come after the connection so they are finalized first.
@@ -27,7 +32,8 @@ struct OpenError {
 };
 
 // Opens the file, creating it (and its folder) when missing, and checks that it
-// is one of ours and intact before anything is written to it.
-std::variant<SettingsFile, OpenError> OpenSettingsFile(const std::filesystem::path& file);
+// is one of ours and intact before anything is written to it. A lock another
+// program holds is waited for up to busyTimeoutMs.
+std::variant<SettingsFile, OpenError> OpenSettingsFile(const std::filesystem::path& file, int busyTimeoutMs);
 
 }  // namespace plat

@@ -17,10 +17,12 @@ namespace {
 // A lock another program holds is waited for this long inside a frame; after
 // that the changes wait in memory for a later frame.
 constexpr int kFrameBusyTimeoutMs = 3;
+// Another running copy of the game may hold the lock for a moment.
+constexpr int kOpeningBusyTimeoutMs = 2000;
 constexpr int kClosingBusyTimeoutMs = 2000;
 constexpr auto kRetrySpacing = std::chrono::milliseconds(250);
 
-std::variant<SettingsFile, OpenError> ReplaceDamaged(const fs::path& file, const OpenError& damage) {
+std::variant<SettingsFile, OpenError> ReplaceDamaged(const fs::path& file, const OpenError& damage, int busyTimeoutMs) {
     std::error_code error;
     const fs::path aside = MoveAside(file, std::chrono::system_clock::now(), error);
     if (error) {
@@ -28,62 +30,113 @@ std::variant<SettingsFile, OpenError> ReplaceDamaged(const fs::path& file, const
     }
     eng::Log::Error("Settings file " + file.string() + " is damaged (" + damage.reason + "); moved it to " +
                     aside.string() + " and starting from defaults.");
-    return OpenSettingsFile(file);
+    return OpenSettingsFile(file, busyTimeoutMs);
 }
 
-// The row's value, when it is of a kind this store keeps. Another program may
-// have written any kind (its table checks are not enforced on every writer).
-eng::SettingValue ValueOf(const sqlite::StatementRun& row) {
-    switch (row.Type(0)) {
-        case SQLITE_TEXT:
-            return row.Text(0);
-        case SQLITE_INTEGER: {
-            const std::int64_t wide = row.Int64(0);
-            if (wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<std::int32_t>(wide);
-            return eng::UnreadableSetting{std::to_string(wide)};
-        }
-        case SQLITE_BLOB:
-            return eng::UnreadableSetting{"(" + std::to_string(row.Text(0).size()) + " bytes of binary data)"};
-        case SQLITE_NULL:
-            return eng::UnreadableSetting{"(no value)"};
-        default:
-            return eng::UnreadableSetting{row.Text(0)};
+std::variant<SettingsFile, OpenError> OpenOrReplace(const fs::path& file, int busyTimeoutMs) {
+    auto opened = OpenSettingsFile(file, busyTimeoutMs);
+    if (const auto* error = std::get_if<OpenError>(&opened); error && error->kind == OpenError::Kind::Damaged) {
+        opened = ReplaceDamaged(file, *error, busyTimeoutMs);
     }
+    return opened;
 }
 
-std::unique_ptr<eng::ISettingsStore> InMemory(const fs::path& file, const OpenError& problem) {
-    eng::Log::Error("Settings file " + file.string() + " cannot be used (" + problem.reason +
-                    "); settings are kept in memory for this run only.");
-    return std::make_unique<eng::MemorySettingsStore>(true);
+// Why the file cannot be opened yet, before anything was tried: the folder's lock.
+std::optional<std::string> LockProblem(const DataFolderLock* lock) {
+    if (!lock || lock->state() == DataFolderLock::State::Held) return std::nullopt;
+    return lock->problem();
 }
 
 }  // namespace
 
-std::unique_ptr<eng::ISettingsStore> SqliteSettingsStore::Open(const fs::path& file) {
-    auto opened = OpenSettingsFile(file);
-    if (const auto* error = std::get_if<OpenError>(&opened); error && error->kind == OpenError::Kind::Damaged) {
-        opened = ReplaceDamaged(file, *error);
+std::unique_ptr<eng::ISettingsStore> SqliteSettingsStore::Open(const fs::path& file,
+                                                               std::unique_ptr<DataFolderLock> lock) {
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(file, std::move(lock)));
+    if (store->lock_ && store->lock_->state() == DataFolderLock::State::Unusable) {
+        store->startedFrom_ = ReadWithoutWriting(file);
+        store->GiveUp("the data folder cannot be locked (" + store->lock_->problem() +
+                      "), so another copy of the game could use it at the same time");
+        return store;
     }
-    if (auto* ready = std::get_if<SettingsFile>(&opened)) {
-        return std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(*ready)));
+    std::optional<std::string> problem = LockProblem(store->lock_.get());
+    if (!problem) {
+        auto opened = OpenOrReplace(file, kOpeningBusyTimeoutMs);
+        if (auto* ready = std::get_if<SettingsFile>(&opened)) {
+            store->Adopt(std::move(*ready));
+            return store;
+        }
+        problem = std::get<OpenError>(opened).reason;
     }
-    return InMemory(file, std::get<OpenError>(opened));
+    store->startedFrom_ = ReadWithoutWriting(file);
+    eng::Log::Error("Settings file " + file.string() + " cannot be used now (" + *problem +
+                    "); settings are kept in memory and saved there once it can be opened.");
+    return store;
 }
 
-SqliteSettingsStore::SqliteSettingsStore(SettingsFile file) : file_(std::move(file)) {
-    sqlite3_busy_timeout(file_.db.get(), kFrameBusyTimeoutMs);
-}
+SqliteSettingsStore::SqliteSettingsStore(fs::path path, std::unique_ptr<DataFolderLock> lock)
+    : path_(std::move(path)),
+      lock_(std::move(lock)),
+      lastAttempt_(std::chrono::steady_clock::now()) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    if (unsaved_.empty()) return;
+    if (!file_ && !givenUp_) Reopen(kClosingBusyTimeoutMs);
+    if (!file_ || unsaved_.empty()) return;
     // The last chance to keep them: waiting a little is fine now.
-    sqlite3_busy_timeout(file_.db.get(), kClosingBusyTimeoutMs);
+    sqlite3_busy_timeout(file_->db.get(), kClosingBusyTimeoutMs);
     if (auto failure = Save()) eng::Log::Error("Settings: changes could not be saved before closing: " + *failure);
+}
+
+void SqliteSettingsStore::Adopt(SettingsFile file) {
+    file_ = std::move(file);
+    startedFrom_.clear();
+    sqlite3_busy_timeout(file_->db.get(), kFrameBusyTimeoutMs);
+}
+
+bool SqliteSettingsStore::Reopen(int busyTimeoutMs) {
+    lastAttempt_ = std::chrono::steady_clock::now();
+    if (lock_) lock_->TryAgain();
+    if (lock_ && lock_->state() == DataFolderLock::State::Unusable) {
+        GiveUp("the data folder could not be locked (" + lock_->problem() + ")");
+        return false;
+    }
+    if (LockProblem(lock_.get())) return false;
+    auto opened = OpenOrReplace(path_, busyTimeoutMs);
+    auto* ready = std::get_if<SettingsFile>(&opened);
+    if (!ready) return false;
+    // What the run read stands for the file: anything else there was never seen and is not overwritten.
+    if (ReadRows(ready->db.get()) != startedFrom_) {
+        GiveUp("the settings file " + path_.string() + " now holds other settings than this run started from");
+        return false;
+    }
+    Adopt(std::move(*ready));
+    sqlite3_busy_timeout(file_->db.get(), busyTimeoutMs);
+    if (const auto failure = Save()) {
+        eng::Log::Error("Settings: the settings file " + path_.string() + " opened but refuses the changes (" +
+                        *failure + "); they wait in memory");
+    } else {
+        eng::Log::Info("Settings: the settings file " + path_.string() + " opened; everything is saved");
+    }
+    sqlite3_busy_timeout(file_->db.get(), kFrameBusyTimeoutMs);
+    return true;
+}
+
+void SqliteSettingsStore::GiveUp(const std::string& why) {
+    givenUp_ = true;
+    eng::Log::Error("Settings: " + why + "; settings are kept in memory for this run only and the settings file " +
+                    "is left as it is.");
+}
+
+bool SqliteSettingsStore::DueForAttempt() const {
+    return std::chrono::steady_clock::now() - lastAttempt_ >= kRetrySpacing;
 }
 
 eng::SettingValue SqliteSettingsStore::Get(const std::string& key) const {
     if (auto unsaved = unsaved_.Lookup(key)) return *unsaved;
-    sqlite::StatementRun run(file_.select.get());
+    if (!file_) {
+        const auto read = startedFrom_.find(key);
+        return read == startedFrom_.end() ? eng::SettingValue{} : read->second;
+    }
+    sqlite::StatementRun run(file_->select.get());
     run.Bind(1, key);
     const int result = run.Step();
     if (result == SQLITE_ROW) return ValueOf(run);
@@ -114,6 +167,8 @@ void SqliteSettingsStore::Begin() { beforeTransaction_ = unsaved_; }
 
 std::optional<std::string> SqliteSettingsStore::Commit() {
     beforeTransaction_.reset();
+    // Without a file the step waits in memory with the rest, as was said once at opening.
+    if (!file_) return std::nullopt;
     return Save();
 }
 
@@ -123,12 +178,16 @@ void SqliteSettingsStore::Rollback() {
 }
 
 void SqliteSettingsStore::RetrySaving() {
-    if (unsaved_.empty() || beforeTransaction_) return;
-    if (std::chrono::steady_clock::now() - lastAttempt_ < kRetrySpacing) return;
-    SaveAndReport();
+    if (beforeTransaction_ || givenUp_ || !DueForAttempt()) return;
+    if (!file_) {
+        Reopen(kFrameBusyTimeoutMs);
+    } else if (!unsaved_.empty()) {
+        SaveAndReport();
+    }
 }
 
 void SqliteSettingsStore::SaveAndReport() {
+    if (!file_) return;
     const bool wasFailing = SavesFail();
     const auto failure = Save();
     if (failure && !wasFailing) {
@@ -149,13 +208,13 @@ std::optional<std::string> SqliteSettingsStore::Save() {
 std::optional<std::string> SqliteSettingsStore::WriteChanges() {
     std::optional<std::string> failure = Execute("BEGIN IMMEDIATE");
     if (!failure && unsaved_.cleared()) {
-        sqlite::StatementRun run(file_.removeAll.get());
+        sqlite::StatementRun run(file_->removeAll.get());
         if (run.Step() != SQLITE_DONE) failure = "cannot delete every key: " + run.ErrorMessage();
     }
     for (auto it = unsaved_.changes().begin(); !failure && it != unsaved_.changes().end(); ++it) {
         const auto& [key, value] = *it;
         const bool removing = std::holds_alternative<std::monostate>(value);
-        sqlite::StatementRun run(removing ? file_.remove.get() : file_.upsert.get());
+        sqlite::StatementRun run(removing ? file_->remove.get() : file_->upsert.get());
         run.Bind(1, key);
         if (const auto* number = std::get_if<std::int32_t>(&value)) run.Bind(2, *number);
         if (const auto* text = std::get_if<std::string>(&value)) run.Bind(2, *text);
@@ -163,13 +222,13 @@ std::optional<std::string> SqliteSettingsStore::WriteChanges() {
     }
     if (!failure) failure = Execute("COMMIT");
     // SQLite may already have rolled back by itself after an I/O error.
-    if (failure && sqlite3_get_autocommit(file_.db.get()) == 0) Execute("ROLLBACK");
+    if (failure && sqlite3_get_autocommit(file_->db.get()) == 0) Execute("ROLLBACK");
     return failure;
 }
 
 std::optional<std::string> SqliteSettingsStore::Execute(const char* sql) {
-    if (sqlite3_exec(file_.db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
-    return std::string(sqlite3_errmsg(file_.db.get()));
+    if (sqlite3_exec(file_->db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+    return std::string(sqlite3_errmsg(file_->db.get()));
 }
 
 }  // namespace plat

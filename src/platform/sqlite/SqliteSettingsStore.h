@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "engine/services/Settings.h"
+#include "platform/sqlite/DataFolderLock.h"
 #include "platform/sqlite/SettingsFile.h"
+#include "platform/sqlite/SettingsRows.h"
 #include "platform/sqlite/UnsavedChanges.h"
 
 namespace plat {
@@ -29,14 +31,19 @@ inline constexpr std::string_view kSettingsFileName = "settings.db";
 //   renamed to "<name>.corrupt-<UTC time>", e.g.
 //   settings.db.corrupt-20261222T211500Z, with an error logged that names both
 //   paths; the store then starts empty at the original path.
-// - When no file can be used (the folder cannot be written, the file may not
-//   be read or written, it is locked, the damaged file cannot be moved), an
-//   error is logged and an in-memory store is returned: the game runs, and
-//   nothing set in this run is kept. A file that is fine but unusable right
-//   now is left untouched.
+// - When the file cannot be used now (a full disk, a lock held elsewhere, its
+//   permissions, a folder in its place, a damaged file that cannot be moved),
+//   one error is logged and the run starts from what the file holds, read
+//   without writing. RetrySaving then tries to open it again on later frames;
+//   once it opens, everything set meanwhile is written in one transaction.
+//   Should the file by then hold anything else than the run started from, it
+//   is left as it is and this run's settings stay in memory.
 class SqliteSettingsStore final : public eng::ISettingsStore {
 public:
-    static std::unique_ptr<eng::ISettingsStore> Open(const std::filesystem::path& file);
+    // `lock` keeps other copies off the folder while the store lives; one that
+    // waits for room is taken again before the file is opened.
+    static std::unique_ptr<eng::ISettingsStore> Open(const std::filesystem::path& file,
+                                                     std::unique_ptr<DataFolderLock> lock = nullptr);
     ~SqliteSettingsStore() override;
 
     eng::SettingValue Get(const std::string& key) const override;
@@ -49,11 +56,17 @@ public:
     std::optional<std::string> Commit() override;
     void Rollback() override;
 
-    bool SavesFail() const override { return failure_.has_value(); }
+    bool SavesFail() const override { return !file_ || failure_.has_value(); }
     void RetrySaving() override;
 
 private:
-    explicit SqliteSettingsStore(SettingsFile file);
+    SqliteSettingsStore(std::filesystem::path path, std::unique_ptr<DataFolderLock> lock);
+
+    void Adopt(SettingsFile file);
+    // Another attempt at the file that could not be opened; false while it still cannot.
+    bool Reopen(int busyTimeoutMs);
+    bool DueForAttempt() const;
+    void GiveUp(const std::string& why);
 
     void Change(const std::string& key, eng::SettingValue value);
     // Writes the unsaved changes in one transaction; why not, when it cannot.
@@ -64,7 +77,11 @@ private:
     // A save outside a transaction: its failure is logged once until saving works again.
     void SaveAndReport();
 
-    SettingsFile file_;
+    std::filesystem::path path_;
+    std::unique_ptr<DataFolderLock> lock_;  // outlives the file's connection
+    std::optional<SettingsFile> file_;      // none until it can be opened
+    SettingsRows startedFrom_;              // what the file held while it could not be opened
+    bool givenUp_ = false;                  // the file is never written in this run
     UnsavedChanges unsaved_;
     std::optional<UnsavedChanges> beforeTransaction_;  // while one is open
     std::optional<std::string> failure_;                // why the last save failed
