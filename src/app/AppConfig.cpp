@@ -6,6 +6,7 @@
 
 #include "app/ProgramDirectory.h"
 #include "engine/services/Log.h"
+#include "game/store/ADManager.h"
 
 namespace {
 using Setter = std::function<bool(AppConfig&, const std::string&)>;
@@ -54,8 +55,9 @@ bool SetInitFailure(AppConfig& config, const std::string& value) {
         config.purchaseInitFailure.reset();
         return true;
     }
-    config.purchaseInitFailure = eng::InitializationFailureFromName(value);
-    return config.purchaseInitFailure.has_value();
+    const auto reason = eng::InitializationFailureFromName(value);
+    if (reason) config.purchaseInitFailure = reason;
+    return reason.has_value();
 }
 
 Setter Price(std::size_t pack) {
@@ -87,7 +89,10 @@ const std::map<std::string, Setter>& Keys() {
     return keys;
 }
 
-void Apply(AppConfig& config, const std::string& line, const std::string& where) {
+// Where the file set a key to a good value, by key: the last such line.
+using GoodLines = std::map<std::string, std::string>;
+
+void Apply(AppConfig& config, const std::string& line, const std::string& where, GoodLines& good) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) {
         eng::Log::Error(where + ": \"" + line + "\" is no \"key = value\" line; ignored");
@@ -100,18 +105,39 @@ void Apply(AppConfig& config, const std::string& line, const std::string& where)
         eng::Log::Error(where + ": unknown key \"" + key + "\"; ignored");
         return;
     }
-    if (!setter->second(config, value))
-        eng::Log::Error(where + ": bad value \"" + value + "\" for " + key + "; the default is kept");
+    if (setter->second(config, value)) {
+        good[key] = where;
+    } else {
+        eng::Log::Error(where + ": bad value \"" + value + "\" for " + key + "; ignored, " + key +
+                        (good.contains(key) ? " keeps its value from " + good[key] : " keeps its default"));
+    }
+}
+
+// A feature that the file turns off is said so, once, at the line that did it.
+void SayWhatIsOff(const AppConfig& config, const GoodLines& good) {
+    const auto said = [&good](const char* key, const std::string& what) {
+        if (auto line = good.find(key); line != good.end()) eng::Log::Info(line->second + ": " + what);
+    };
+    if (config.store.rewardVideoPlatform != ADManager::kServedPlatform)
+        said("reward_video_platform", "rewarded videos are off: only Chartboost is served");
+    if (config.store.interstitialPlatform != ADManager::kServedPlatform)
+        said("interstitial_platform", "interstitials are off: only Chartboost is served");
+    if (config.purchaseInitFailure)
+        said("purchase_init_failure", "the purchase service fails to start (" +
+                                          std::string(eng::ReasonName(*config.purchaseInitFailure)) +
+                                          "): no coin pack can be bought");
 }
 }  // namespace
 
 AppConfig AppConfig::Parse(std::istream& text, const std::string& source) {
     AppConfig config;
+    GoodLines good;
     std::string raw;
     for (int number = 1; std::getline(text, raw); ++number) {
         const std::string line = Trimmed(raw.substr(0, raw.find('#')));
-        if (!line.empty()) Apply(config, line, source + ":" + std::to_string(number));
+        if (!line.empty()) Apply(config, line, source + ":" + std::to_string(number), good);
     }
+    SayWhatIsOff(config, good);
     return config;
 }
 

@@ -11,8 +11,9 @@
 
 // The program's configuration file, vpoker.cfg beside the program (or the
 // file --config names): one "key = value" a line, "#" starts a comment.
-// Every key has a default; an unknown key or a bad value logs one error
-// line naming it and keeps the default.
+// Every key has a default and the last good value given for it wins; an
+// unknown key or a bad value logs one error line naming it and is ignored. A
+// value that turns a feature off says so in one information line.
 struct AppConfig {
     static constexpr const char* kFileName = "vpoker.cfg";
 

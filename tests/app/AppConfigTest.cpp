@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <sstream>
 
 #include "ProgramRun.h"
@@ -96,6 +98,61 @@ TEST(AppConfig, ABadLineLogsOneErrorNamingItAndKeepsTheDefault) {
         EXPECT_EQ(config.store.rewardVideoPlatform, AdPlatform::Chartboost);
         EXPECT_FALSE(config.purchaseInitFailure);
         EXPECT_EQ(config.prices[2], "$4.99");
+    }
+}
+
+TEST(AppConfig, ForARepeatedKeyTheLastGoodValueWinsAndABadOneNamesTheLineItKeeps) {
+    struct Case {
+        const char* lines;
+        std::function<bool(const AppConfig&)> holds;
+    };
+    const Case cases[] = {
+        {"app_store = google\napp_store = ebay\n", [](auto& c) { return c.appStore == eng::AppStore::GooglePlay; }},
+        {"purchase_init_failure = AppNotKnown\npurchase_init_failure = Broken\n",
+         [](auto& c) { return c.purchaseInitFailure == eng::InitializationFailureReason::AppNotKnown; }},
+        {"reward_video_platform = Google\nreward_video_platform = google\n",
+         [](auto& c) { return c.store.rewardVideoPlatform == AdPlatform::Google; }},
+        {"app_id = com.a.b\napp_id = 1bad\n", [](auto& c) { return c.store.appId == "com.a.b"; }},
+        {"price_kp_coin1 = 1 EUR\nprice_kp_coin1 =\n", [](auto& c) { return c.prices[0] == "1 EUR"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        eng::Log::Drain();
+        EXPECT_TRUE(c.holds(Parsed(c.lines)));
+        const auto errors = Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("vpoker.cfg:2"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("keeps its value from vpoker.cfg:1"), std::string::npos) << errors[0];
+    }
+    eng::Log::Drain();
+    EXPECT_EQ(Parsed("app_store = google\napp_store = amazon\n").appStore, eng::AppStore::AmazonAppStore);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST(AppConfig, AValueThatTurnsAFeatureOffSaysSoInOneLine) {
+    struct Case {
+        const char* lines;
+        const char* said;  // nothing when empty
+    };
+    const Case cases[] = {
+        {"reward_video_platform = Google\n", "vpoker.cfg:1: rewarded videos are off: only Chartboost is served"},
+        {"interstitial_platform = Google\n", "vpoker.cfg:1: interstitials are off: only Chartboost is served"},
+        {"app_id = com.a.b\npurchase_init_failure = PurchasingUnavailable\n",
+         "vpoker.cfg:2: the purchase service fails to start (PurchasingUnavailable): no coin pack can be bought"},
+        {"reward_video_platform = Google\nreward_video_platform = Chartboost\n", ""},
+        {"", ""},  // the defaults are what the game is shipped with: nothing to say
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        eng::Log::Drain();
+        Parsed(c.lines);
+        std::vector<std::string> said;
+        for (const auto& line : eng::Log::Drain()) said.push_back(line.text);
+        if (*c.said) {
+            EXPECT_THAT(said, ::testing::ElementsAre(c.said));
+        } else {
+            EXPECT_THAT(said, ::testing::IsEmpty());
+        }
     }
 }
 

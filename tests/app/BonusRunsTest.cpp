@@ -58,7 +58,7 @@ TEST_F(BonusRuns, CalendarStatesCompareEachRunWithThePreviousOne) {
 TEST_F(BonusRuns, AnUnreadableLastTimeCountsAsAFirstRunAndIsOverwritten) {
     Run("2026-03-09 10:00:00",
         "expect-state timeStates IsNewDay,IsWelcome\n"
-        "expect-log \"stored \\\"LastTime\\\" is no readable instant: \\\"yesterday\\\"; counted as a first run\"\n",
+        "expect-log \"LastTime = \\\"yesterday\\\" is no readable instant; using now, as on a first run\"\n",
         "set LastTime text yesterday\n");
     Run("2026-03-09 11:00:00", "expect-state timeStates IsToday,IsWelcome\n");
     Run("2026-03-09 12:00:00", "expect-state timeStates IsNewDay,IsWelcome\n", "set LastTime text 9223372036854775807\n");

@@ -95,6 +95,7 @@ TEST_F(StorePurchase, TheSheetWaitsForTheTapOfThePlayer) {
 TEST_F(StorePurchase, ADeliveredIdentifierOutsideTheCatalogueGrantsNothingAndIsAnsweredComplete) {
     Run(std::string(kToLobby) + "deliver kp_coin99\nframes 1\nexpect-state coins 20000\n"
                                 "expect-settings simulatedStorePending absent\n"
+                                "expect-log \"simulatedStorePending = \\\"kp_coin99\\\" names no product of this store\"\n"
                                 "deliver kp_christmascoin2\nframes 1\nexpect-state coins 1770000\n");
 }
 

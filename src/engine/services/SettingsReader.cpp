@@ -85,6 +85,12 @@ std::optional<std::string> SettingsReader::Text(const std::string& key, const st
     return std::nullopt;
 }
 
+void SettingsReader::Unread(const std::string& key, const std::string& why) {
+    const SettingValue value = Settings::Store().Get(key);
+    if (std::holds_alternative<std::monostate>(value)) return;
+    Log::Error("Settings: " + key + " = " + Shown(value) + " is not read: " + why);
+}
+
 void SettingsReader::Refuse(const std::string& key, const std::string& text, const std::string& problem,
                             const std::string& used) {
     Report(key, text, problem, used);

@@ -24,6 +24,8 @@ public:
     static std::optional<std::string> Text(const std::string& key, const std::string& used);
     // The caller found the text unusable: one error line saying why and what it uses instead.
     static void Refuse(const std::string& key, const std::string& text, const std::string& problem, const std::string& used);
+    // A key the game keeps no value under: when it holds one anyway, one error line says it is not read and why.
+    static void Unread(const std::string& key, const std::string& why);
 };
 
 }  // namespace eng

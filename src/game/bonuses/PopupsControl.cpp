@@ -21,10 +21,10 @@ bool StateToday(TimeState state) {
     return calendar && calendar->Has(state);
 }
 
+std::string MarkerKey(KindofPopups kind) { return "popup" + std::string(EnumName(kind)); }
+
 // The offer's marker key: above 0, the offer is no longer made.
-bool MarkerAllows(KindofPopups kind) {
-    return eng::SettingsReader::Int("popup" + std::string(EnumName(kind)), 0, INT32_MIN, INT32_MAX) <= 0;
-}
+bool MarkerAllows(KindofPopups kind) { return eng::SettingsReader::Int(MarkerKey(kind), 0, INT32_MIN, INT32_MAX) <= 0; }
 
 // At once: a pop still running would leave the popup half grown at its next showing.
 void Hide(eng::SceneObject* popup) {
@@ -57,6 +57,8 @@ void PopupsControl::InitPopups() {
     GO_List = {GO_HappyHour, GO_Special, GO_Limited, GO_HotWeekend, GO_Welcome, GO_Super};
     for (KindofPopups kind : {KindofPopups::Super, KindofPopups::Special, KindofPopups::Limited, KindofPopups::Welcome})
         markerAllows_[static_cast<std::size_t>(kind)] = MarkerAllows(kind);
+    for (KindofPopups kind : {KindofPopups::HotWeekend, KindofPopups::HappyHour})
+        eng::SettingsReader::Unread(MarkerKey(kind), "this offer has no marker and is made on each of its days");
     CloseAllPop();
 }
 

@@ -67,9 +67,11 @@ eng::DateTime Time_Manager::ReadLastTime() {
         StoreLastTime(_timeNow);
         return _timeNow;
     }
-    const std::string text = store.GetString(kLastTimeKey, "");
-    if (const std::optional<eng::DateTime> last = StoredInstant::Decode(text)) return *last;
-    eng::Log::Error("stored \"LastTime\" is no readable instant: \"" + text + "\"; counted as a first run");
+    static constexpr const char* kUsed = "now, as on a first run";
+    if (const std::optional<std::string> text = eng::SettingsReader::Text(kLastTimeKey, kUsed)) {
+        if (const std::optional<eng::DateTime> last = StoredInstant::Decode(*text)) return *last;
+        eng::SettingsReader::Refuse(kLastTimeKey, *text, "is no readable instant", kUsed);
+    }
     Append(TimeState::IsNewDay);
     StoreLastTime(_timeNow);
     return _timeNow;

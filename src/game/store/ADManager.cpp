@@ -3,6 +3,7 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "engine/services/StateReport.h"
 #include "game/presentation/AnimTool.h"
 #include "game/progress/GameData.h"
@@ -31,8 +32,9 @@ void ADManager::Awake() {
     android_interstitialId = config.android_interstitialId;
     ios_bannerId = config.ios_bannerId;
     ios_interstitialId = config.ios_interstitialId;
-    eng::StateReport::Register(*this, "isNoAd",
-                               [] { return std::to_string(eng::Settings::Store().GetInt(kNoAdKey, 0)); });
+    // Read once, so a value of another kind is named once.
+    noAd_ = eng::SettingsReader::OneOf(kNoAdKey, 0, {0, 1}) == 1;
+    eng::StateReport::Register(*this, "isNoAd", [this] { return IsNoAd() ? "1" : "0"; });
     InitAd();
 }
 
@@ -54,9 +56,12 @@ void ADManager::InitAd() {
     del_RewardVideoLoaded.Add([] {});
 }
 
-bool ADManager::IsNoAd() const { return eng::Settings::Store().GetInt(kNoAdKey, 0) == 1; }
+bool ADManager::IsNoAd() const { return noAd_; }
 
-void ADManager::ClearAds() { eng::Settings::Store().SetInt(kNoAdKey, 1); }
+void ADManager::ClearAds() {
+    noAd_ = true;
+    eng::Settings::Store().SetInt(kNoAdKey, 1);
+}
 
 bool ADManager::HasInterstitial() const {
     return interstitialPlatform == kServedPlatform && eng::Ads::Network().HasInterstitial(kLocation);

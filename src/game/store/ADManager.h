@@ -52,4 +52,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+private:
+    bool noAd_ = false;  // "isNoAd" as read at creation, or as ClearAds set it since
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,9 @@ void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
 
 void RateApp::Awake() {
     instance = this;
-    eng::StateReport::Register(*this, "isRated", [] { return IsRated() ? "1" : "0"; });
+    // Read once, so a value of another kind is named once.
+    rated_ = IsRated();
+    eng::StateReport::Register(*this, "isRated", [this] { return rated_ ? "1" : "0"; });
     FindParts();
     gameObject().SetActive(false);
     WireButtons();
@@ -73,7 +76,7 @@ void RateApp::WireButtons() {
     clicked(rateInGooglePlayButton, [this] { RateAppInGooglePlay(); });
 }
 
-bool RateApp::IsRated() { return eng::Settings::Store().GetInt(kRatedKey, 0) == 1; }
+bool RateApp::IsRated() { return eng::SettingsReader::OneOf(kRatedKey, 0, {0, 1}) == 1; }
 void RateApp::IsRated(bool value) { eng::Settings::Store().SetInt(kRatedKey, value ? 1 : 0); }
 
 eng::Button* RateApp::Star(int i) const {
@@ -124,6 +127,7 @@ void RateApp::RateAppInGooglePlay() {
     CloseGooglePlayRateForm();
     if (IAPManager::instance) IAPManager::instance->rateApp();
     IsRated(true);
+    rated_ = true;
 }
 
 void RateApp::CloseLocalRateForm() { Show(localRateForm, false); }

@@ -53,4 +53,6 @@ private:
     eng::Button* Star(int i) const;
     void ShowStars(int lit) const;
     void ShowSubmit(bool enabled) const;
+
+    bool rated_ = false;  // "IsRated" as read at creation, or as rating set it since
 };

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "engine/services/SettingsTransaction.h"
 #include "platform/sim/SandboxSheet.h"
 
@@ -132,6 +133,14 @@ void PurchaseSimulator::DeliverPending() {
     auto listener = listener_.lock();
     if (!listener) return;
     for (std::vector<std::string> pending = Pending(); !pending.empty(); pending = Pending()) {
+        if (!WithID(pending.front())) {
+            // Nothing could grant it: it is named once and dropped.
+            eng::SettingsReader::Refuse(kPendingKey, pending.front(), "names no product of this store",
+                                        "nothing in its place");
+            pending.erase(pending.begin());
+            StorePending(pending);
+            continue;
+        }
         eng::PurchaseEventArgs args{ProductFor(pending.front())};
         args.purchasedProduct.transactionID = "sandbox-" + std::to_string(++transactions_);
         // The grant and the store's record of it reach the settings together.
@@ -144,7 +153,10 @@ void PurchaseSimulator::DeliverPending() {
 
 std::vector<std::string> PurchaseSimulator::Pending() {
     std::vector<std::string> ids;
-    std::istringstream text(eng::Settings::Store().GetString(kPendingKey, ""));
+    const std::optional<std::string> stored = eng::SettingsReader::Text(kPendingKey, "no pending purchase");
+    // A value of another kind can never be delivered: named once, then gone.
+    if (!stored && eng::Settings::Store().HasKey(kPendingKey)) StorePending({});
+    std::istringstream text(stored.value_or(""));
     for (std::string id; std::getline(text, id);)
         if (!id.empty()) ids.push_back(id);
     return ids;
