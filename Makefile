@@ -54,7 +54,7 @@ killtest: build
 fuzz: deps
 	@./tools/ensure-packages.sh $(FUZZ_PACKAGES)
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVPOKER_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script_line fuzz_command_line fuzz_rules_command fuzz_stored_values fuzz_stored_round
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script_line fuzz_command_line fuzz_rules_command fuzz_stored_values fuzz_stored_round fuzz_analyze
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:

@@ -12,7 +12,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(script_line command_line rules_command stored_values stored_round)
+[ ${#targets[@]} -gt 0 ] || targets=(script_line command_line rules_command stored_values stored_round analyze)
 
 scenario_seeds=$build/fuzz/seeds/script_line
 mkdir -p "$scenario_seeds"

@@ -1,6 +1,6 @@
 // Any text under the round-in-play key, as another program or a damaged file
-// may leave it: a text that loads is a round the tables can play, and writing
-// it again gives the same text back.
+// may leave it: a text that loads is a round the tables can play, by the
+// rules of a round, and writing it again gives the same text back.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,6 +15,38 @@ bool Playable(const RoundRecord& r) {
            static_cast<int>(r.levelsBelow.size()) == r.strike && (r.dealt || r.strike > 0) &&
            (!r.drawn || r.dealt) && (r.extraDrawn.empty() || (multi && r.drawn));
 }
+
+bool Same(const CardPtr& a, const CardPtr& b) {
+    return a && b && a->cardType == b->cardType && a->cardTypeOf4 == b->cardTypeOf4;
+}
+
+// Five cards of one deck: none missing, none twice.
+bool Dealable(const RoundRecord::Hand& hand) {
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        if (!hand[i]) return false;
+        for (std::size_t j = i + 1; j < hand.size(); ++j)
+            if (Same(hand[i], hand[j])) return false;
+    }
+    return true;
+}
+
+// A hand the draw ended with: what was held stays where it was.
+bool DrawnFrom(const RoundRecord& r, const RoundRecord::Hand& drawn) {
+    if (!Dealable(drawn)) return false;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (r.held[i] && !Same(drawn[i], (*r.dealt)[i])) return false;
+    return true;
+}
+
+bool ByTheRules(const RoundRecord& r) {
+    if (r.dealt && !Dealable(*r.dealt)) return false;
+    if (r.drawn && !DrawnFrom(r, *r.drawn)) return false;
+    for (const auto& hand : r.extraDrawn)
+        if (!DrawnFrom(r, hand)) return false;
+    for (const auto& hand : r.levelsBelow)
+        if (!Dealable(hand)) return false;
+    return true;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -24,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (decoded.error.empty()) std::abort();
         return 0;
     }
-    if (!Playable(*decoded.record)) std::abort();
+    if (!Playable(*decoded.record) || !ByTheRules(*decoded.record)) std::abort();
     const std::string written = decoded.record->Encode();
     const RoundRecord::Decoded again = RoundRecord::Decode(written);
     if (!again.record || again.record->Encode() != written) std::abort();

@@ -1,0 +1,15 @@
+#pragma once
+// The whole game inside the fuzzer's process, as `vpoker --headless` runs it,
+// on settings kept in memory.
+#include <memory>
+
+#include "app/HeadlessGame.h"
+#include "engine/services/Settings.h"
+
+inline std::unique_ptr<HeadlessGame> MakeFuzzGame(std::shared_ptr<eng::MemorySettingsStore> store) {
+    // No configuration file: a fuzz run is the same wherever it is started.
+    return std::make_unique<HeadlessGame>(HeadlessGame::Setup{
+        .openSettings = [store] { return store; },
+        .config = "/dev/null",
+    });
+}
