@@ -7,7 +7,11 @@ invariant checks on every round:
   - no card twice in the dealt or the final hand;
   - single hand: the pay equals `vpoker eval` of the final hand (every
     EVAL_EVERY-th round, run as its own process).
-Prints rounds per second, the observed return and the run's peak memory.
+At the end of the run, the coin total the next start loads from the settings
+file must be the ledger: the starting total minus every charge plus every pay
+the checks accepted. The game's memory is sampled while it plays; a footprint
+that keeps growing through the run is a failure.
+Prints rounds per second, the observed return and the memory samples.
 
   tools/soak/soak.py BUILD_DIR MODE ROUNDS [--seed N] [--eval-every K]
   MODE: NormalPlay | MultiPlay | MultiStrike
@@ -15,10 +19,10 @@ Prints rounds per second, the observed return and the run's peak memory.
 import argparse
 import os
 import random
-import resource
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 GAMES = {
@@ -135,6 +139,7 @@ def check_strike(blocks, rounds_wanted, failures):
     coins = int(blocks[0]["coins"])
     cost = None
     rounds = spent = paid = 0
+    # Every step is checked and booked; the rounds beyond those asked for are not counted.
     for step, block in enumerate(blocks[1:], 1):
         now = int(block["coins"])
         change = now - coins
@@ -142,8 +147,6 @@ def check_strike(blocks, rounds_wanted, failures):
         if now < 0:
             failures.append(f"step {step}: coins went negative")
         if change < 0:
-            if rounds == rounds_wanted:
-                break
             cost = -change if cost is None else cost
             if -change != cost:
                 failures.append(f"step {step}: charge {-change} is not the round's cost {cost}")
@@ -158,7 +161,69 @@ def check_strike(blocks, rounds_wanted, failures):
             if len(set(cards)) != len(cards):
                 failures.append(f"step {step}: a card twice in the hand {block['hand']}")
         coins = now
-    return rounds, spent, paid, 0
+    return min(rounds, rounds_wanted), spent, paid, 0
+
+
+# Sampling the resident memory this often; the growth check compares the
+# samples of the run's third tenth (start-up is over by then) with those of its last.
+SAMPLE_SECONDS = 0.5
+MOST_GROWTH_MB = 16
+
+
+def resident_mb(pid):
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+    except OSError:
+        pass
+    return None
+
+
+def run_sampled(command):
+    """Runs the command to its end, sampling its resident memory: (status, stdout, stderr, samples)."""
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    output = {}
+    readers = [threading.Thread(target=lambda name, stream: output.__setitem__(name, stream.read()), args=pair)
+               for pair in (("out", process.stdout), ("err", process.stderr))]
+    for reader in readers:
+        reader.start()
+    samples = []
+    while process.poll() is None:
+        sample = resident_mb(process.pid)
+        if sample is not None:
+            samples.append(sample)
+        time.sleep(SAMPLE_SECONDS)
+    for reader in readers:
+        reader.join()
+    return process.returncode, output.get("out", ""), output.get("err", ""), samples
+
+
+def memory_report(samples, failures):
+    if not samples:
+        return "memory_mb samples=0"
+    tenth = max(1, len(samples) // 10)
+    early = max(samples[2 * tenth:3 * tenth] or samples[:tenth])
+    late = max(samples[-tenth:])
+    if len(samples) >= 20 and late - early > MOST_GROWTH_MB:
+        failures.append(f"memory grew from {early:.1f} MB early in the run to {late:.1f} MB at its end")
+    series = " ".join(f"{samples[i]:.0f}" for i in range(0, len(samples), tenth))
+    return (f"memory_mb samples={len(samples)} early={early:.1f} late={late:.1f} peak={max(samples):.1f} "
+            f"every_tenth=[{series}]")
+
+
+def stored_total(vpoker, data):
+    """The coin total the next start of the game loads from the data folder."""
+    with tempfile.NamedTemporaryFile("w", suffix=".vps", delete=False) as script:
+        script.write("start\nwait 3\nstate\n")
+    try:
+        run = subprocess.run([vpoker, "--headless", "--script", script.name, "--data-dir", data],
+                             capture_output=True, text=True)
+    finally:
+        os.unlink(script.name)
+    blocks = list(states(run.stdout))
+    return int(blocks[-1]["coins"]) if run.returncode == 0 and blocks else None
 
 
 def main():
@@ -171,30 +236,35 @@ def main():
     args = parser.parse_args()
     vpoker = os.path.join(args.build, "vpoker")
 
+    failures = []
     with tempfile.TemporaryDirectory(prefix="vp-soak-") as folder:
         script = os.path.join(folder, "soak.vps")
+        data = os.path.join(folder, "data")
         with open(script, "w") as out:
             out.write(make_script(args.mode, args.rounds, args.seed))
         started = time.monotonic()
-        run = subprocess.run([vpoker, "--headless", "--dev", "--script", script, "--data-dir",
-                              os.path.join(folder, "data")], capture_output=True, text=True)
+        status, stdout, stderr, samples = run_sampled([vpoker, "--headless", "--dev", "--script", script,
+                                                       "--data-dir", data])
         seconds = time.monotonic() - started
-    peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
-
-    failures = []
-    if run.returncode != 0:
-        failures.append(f"the run ended with status {run.returncode}: {run.stderr.strip()[:400]}")
-    blocks = list(states(run.stdout))
-    if not blocks:
-        rounds, spent, paid, evals = 0, 0, 0, 0
-    elif args.mode == "MultiStrike":
-        rounds, spent, paid, evals = check_strike(blocks, args.rounds, failures)
-    else:
-        rounds, spent, paid, evals = check_rounds(args.mode, blocks, vpoker, args.eval_every, failures)
+        if status != 0:
+            failures.append(f"the run ended with status {status}: {stderr.strip()[:400]}")
+        blocks = list(states(stdout))
+        if not blocks:
+            rounds, spent, paid, evals = 0, 0, 0, 0
+        elif args.mode == "MultiStrike":
+            rounds, spent, paid, evals = check_strike(blocks, args.rounds, failures)
+        else:
+            rounds, spent, paid, evals = check_rounds(args.mode, blocks, vpoker, args.eval_every, failures)
+        ledger = int(blocks[0]["coins"]) - spent + paid if blocks else None
+        stored = stored_total(vpoker, data)
+    if stored != ledger:
+        failures.append(f"the next start loads {stored} coins, the ledger says {ledger}")
     print(f"mode={args.mode} rounds={rounds} seconds={seconds:.1f} rounds_per_second={rounds / seconds:.0f}")
     print(f"spent={spent} paid={paid} return={paid / spent if spent else 0:.4f} evals_checked={evals}")
     print(f"strategy={STRATEGY}")
-    print(f"peak_memory_mb={peak_mb:.1f} invariant_failures={len(failures)}")
+    print(f"ledger={ledger} stored_total={stored}")
+    print(memory_report(samples, failures))
+    print(f"invariant_failures={len(failures)}")
     for failure in failures[:20]:
         print("FAIL " + failure)
     return 1 if failures or rounds != args.rounds else 0
