@@ -33,6 +33,7 @@ TEST(StoredValueLines, EachOddValueIsNamedOnceAndPlayGoesOn) {
         {"set popupSuper text 1", "Settings: popupSuper = \"1\" is not an int; using 0"},
         {"set LastTime int 5", "Settings: LastTime = 5 is not a text; using now, as on a first run"},
         {"set simulatedStorePending int 3", "Settings: simulatedStorePending = 3 is not a text; using no pending purchase"},
+        {"set DEUCES_WILD text many", "Settings: DEUCES_WILD = \"many\" is not an int; using 0"},
     };
     std::string script;
     for (const OddValue& value : odd) script += std::string(value.set) + "\n";

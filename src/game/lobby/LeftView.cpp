@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsAccess.h"
+#include "engine/services/SettingsReader.h"
 #include "game/lobby/LevelChooseButton.h"
 #include "game/lobby/UILobby.h"
 
@@ -33,12 +34,17 @@ void SlideTo(const eng::Ref<eng::SceneObject>& copy, float x) {
 }  // namespace
 
 void LeftView::AddLevelEnterCount(LevelScene level) {
-    eng::ISettingsStore& store = eng::Settings::Store();
-    store.SetInt(CountKey(level), eng::SaturatingAdd(store.GetInt(CountKey(level), 0), 1));
+    const std::int32_t count = eng::SettingsReader::Int(CountKey(level), 0, 0, INT32_MAX);
+    eng::Settings::Store().SetInt(CountKey(level), eng::SaturatingAdd(count, 1));
 }
 
 void LeftView::Start() {
     AfterStart = true;
+    // Each count that is no count is named once here; the choice of the favourite
+    // reads it again on every showing, as 0 like the reader.
+    using Games = EnumNameTable<LevelScene>;
+    for (int v = kFirstGame; v < Games::first + static_cast<int>(Games::names.size()); ++v)
+        eng::SettingsReader::Int(CountKey(static_cast<LevelScene>(v)), 0, 0, INT32_MAX);
     featuredBtns1 = Gather(BtnFather1);
     featuredBtns2 = Gather(BtnFather2);
     BeginShowing();
