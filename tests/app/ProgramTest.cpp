@@ -57,7 +57,7 @@ TEST(Program, AHeadlessRunWithLogWritesTheLogOnStderr) {
 
     const ProgramRun logged = ProgramRun::Of({"--headless", "--script", script, "--config", config, "--log"});
     EXPECT_EQ(logged.status, 0);
-    EXPECT_THAT(logged.err, HasSubstr("E " + config + ":1: bad value \"nowhere\" for app_store; the default is kept\n"));
+    EXPECT_THAT(logged.err, HasSubstr("E " + config + ":1: bad value \"nowhere\" for app_store; ignored, app_store keeps its default\n"));
 }
 
 // The scripts stay off the game's scenes, so they hold whatever the game shows.
