@@ -47,7 +47,7 @@ void CheckAnswer(const eng::ScriptOutcome& outcome) {
         if (!OneLine(printed)) std::abort();
 }
 
-HeadlessGame& Game() {
+HeadlessGame& RunningGame() {
     static const auto game = [] {
         auto made = MakeFuzzGame(std::make_shared<eng::MemorySettingsStore>());
         made->driver().Execute(plat::ScriptLine::Parse(1, "start"));
@@ -59,7 +59,7 @@ HeadlessGame& Game() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    HeadlessGame& game = Game();
+    HeadlessGame& game = RunningGame();
     std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
     int number = 0;
     for (std::string text; std::getline(lines, text);) {
