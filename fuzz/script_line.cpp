@@ -28,13 +28,14 @@ void CheckParse(const plat::ScriptLine& line) {
     }
 }
 
-// Lines the fuzzer may not run: files written anywhere, or hours of frames per input.
+// Lines the fuzzer does not run: files written anywhere, a second start of the
+// game (its run-long objects would pile up), or more than a few frames per line.
 bool Runnable(const plat::ScriptLine& line) {
-    if (line.command == "screenshot") return false;
+    if (line.command == "screenshot" || line.command == "start") return false;
     if (line.command != "wait" && line.command != "frames") return true;
     const eng::ScriptArgs args(line.arguments);
     const auto amount = args.size() == 1 ? args.Number(0) : std::nullopt;
-    return !amount || *amount <= (line.command == "wait" ? 3 : 180);
+    return !amount || *amount <= (line.command == "wait" ? 0.5 : 30);
 }
 
 bool OneLine(const std::string& text) { return text.find('\n') == std::string::npos; }
