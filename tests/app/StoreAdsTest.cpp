@@ -54,7 +54,8 @@ TEST_F(StoreAds, WithAdsRemovedNoInterstitialShowsButTheAttemptIsLoggedAndVideos
         "ad-finish watched\nwait 2.5\nexpect-state coins 23000\n");
 }
 
-TEST_F(StoreAds, AWatchedVideoPaysWhenItsCoinsLandAndClosesTheOffer) {
+// Stored the moment it is earned: the coins' flight only shows it.
+TEST_F(StoreAds, AWatchedVideoPaysAtOnceAndClosesTheOffer) {
     Run("ads fill on\n" + std::string(kToLobby) +
         "tap btnShop\nwait 1\ntap UIShopPanel/btnClose\nwait 1\n"
         "tap objVideoPanel/btnWatchVideo\n"
@@ -62,7 +63,7 @@ TEST_F(StoreAds, AWatchedVideoPaysWhenItsCoinsLandAndClosesTheOffer) {
         "wait 10\nexpect SampleAd/txtCountdown text \"Reward earned\"\n"
         "tap SampleAd/btnCloseAd\nframes 1\n"
         "expect-state adShowing none\nexpect objVideoPanel active 0\n"
-        "expect-state coins 20000\n"
+        "expect-state coins 23000\nexpect-settings totalCoins 23000\n"
         "wait 2.1\nexpect-state coins 23000\n");
 }
 

@@ -49,7 +49,8 @@ protected:
                               .platform = [dir = dataDir](const eng::Runtime& made) {
                                   return std::make_shared<plat::HeadlessPlatform>(made, dir);
                               },
-                              .seed = 1};
+                              .seed = 1,
+                              .developer = developer};
         simulators.InstallInto(services, config);
         game = std::make_unique<Game>(*runtime, std::move(services));
         commands = std::make_unique<plat::SimulatorCommands>(simulators.purchases, simulators.ads);
@@ -72,6 +73,7 @@ protected:
             std::count_if(lines.begin(), lines.end(), [&](const eng::Log::Line& line) { return line.text == text; }));
     }
 
+    bool developer = false;  // --dev: the developer keys and the driver's `force`
     std::optional<std::filesystem::path> dataDir;  // where the game's screenshots go
     std::shared_ptr<eng::MemorySettingsStore> store = std::make_shared<eng::MemorySettingsStore>();
     plat::SimulatedClock clock;

@@ -14,6 +14,13 @@ constexpr T SaturatingAdd(T a, T b) {
     return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+// a x 2^shift for a >= 0, held at the type's maximum instead of overflowing.
+template <std::signed_integral T>
+constexpr T SaturatingShiftLeft(T a, int shift) {
+    if (a <= 0) return a;
+    return a > (std::numeric_limits<T>::max() >> shift) ? std::numeric_limits<T>::max() : static_cast<T>(a << shift);
+}
+
 // The value `step` of `steps` equal steps from `from` to `to`, rounded to the
 // nearest whole number. Exact for any two 64-bit values and never outside them, where
 // floating point would lose the low digits or overflow near the limits.

@@ -109,7 +109,7 @@ void BigBonusForm::CollectBonus() {
     if (!isCanCollcet) return;
     IsCanCollect(false);
     collected_ = true;
-    if (GameData::instance) GameData::instance->TotalCoins(GameData::instance->TotalCoins() + totalCollectValue);
+    if (GameData::instance) GameData::instance->AddCoins(totalCollectValue);
     if (AnimTool::instance && collectButton)
         AnimTool::instance->CoinCollect(collectButton->gameObject().worldPosition(), {0, 0}, kFlightCoins, {},
                                         kCoinScatter);

@@ -136,8 +136,7 @@ void UIDailyBonusPanel::OnBtnCollect() {
 // The coins, the day and the next step change together.
 void UIDailyBonusPanel::PayToday(std::int32_t today) {
     eng::SettingsTransaction tx;
-    if (GameData::instance)
-        GameData::instance->TotalCoins(GameData::instance->TotalCoins() + listDailyBonus[curBonusLevel]);
+    if (GameData::instance) GameData::instance->AddCoins(listDailyBonus[curBonusLevel]);
     eng::ISettingsStore& store = eng::Settings::Store();
     store.SetInt(kLastBonusDayKey, today);
     lastBonusDay = today;

@@ -131,7 +131,7 @@ void UITimeCollect::OnBtnCollect() {
 // The coins, the next step and its deadline change together.
 void UITimeCollect::PayStep() {
     eng::SettingsTransaction tx;
-    if (GameData::instance) GameData::instance->TotalCoins(GameData::instance->TotalCoins() + listReward[collectCount]);
+    if (GameData::instance) GameData::instance->AddCoins(listReward[collectCount]);
     collectCount = collectCount + 1 == kSteps ? 0 : collectCount + 1;
     SetNextCollectTime(listNeedTime[collectCount]);
     eng::Settings::Store().SetInt(kCollectCountKey, collectCount);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/core/IntegerMath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
@@ -373,7 +374,7 @@ void MachineMultiPlay::DrawOver() {
     UpdateUI();
     parts::SetDealButton(btnDeal, "DEAL");
     Win total;
-    for (const Win& win : listTotalWin) total.winCoins += win.winCoins;
+    for (const Win& win : listTotalWin) total.winCoins = eng::SaturatingAdd(total.winCoins, win.winCoins);
     EndRoundPaying(total.winCoins);
     if (listTotalWin.empty() || !GameData::instance) {
         parts::SetText(txtStateTip, kGameOver);

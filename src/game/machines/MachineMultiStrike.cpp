@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/IntegerMath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/SettingsTransaction.h"
 #include "engine/services/Random.h"
@@ -242,7 +243,7 @@ void MachineMultiStrike::DrawOver() {
 
 void MachineMultiStrike::PayLevel(Win win) {
     isNextFree = false;
-    winCoins += GetStrikeWinCoins(win);
+    winCoins = eng::SaturatingAdd(winCoins, GetStrikeWinCoins(win));
     parts::CountTo(txtWinCoins, winCoins);
     std::string name = LightWinRow(win);
     if (name.empty()) name = MachineCtrl::GetPayStr(win.winType);
@@ -275,7 +276,9 @@ void MachineMultiStrike::EndRound() {
     HideCovers();
 }
 
-std::int64_t MachineMultiStrike::GetStrikeWinCoins(const Win& win) const { return win.winCoins << curStrikeIndex; }
+std::int64_t MachineMultiStrike::GetStrikeWinCoins(const Win& win) const {
+    return eng::SaturatingShiftLeft(win.winCoins, curStrikeIndex);
+}
 
 void MachineMultiStrike::GoNextStrike() {
     curStrikeIndex = (curStrikeIndex + 1) % kLevels;

@@ -35,7 +35,8 @@ std::string ModeOf(LevelScene game) {
     return "SINGLE HAND";
 }
 
-std::int64_t CoinsLost(const PlayFigures& f) { return (f.holdCostCents + 50) / 100; }
+// Hundredths rounded to the nearest coin, also at the top of the range.
+std::int64_t CoinsLost(const PlayFigures& f) { return f.holdCostCents / 100 + (f.holdCostCents % 100 >= 50 ? 1 : 0); }
 
 void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
     if (text) text->SetText(value);

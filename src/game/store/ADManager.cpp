@@ -15,10 +15,6 @@ eng::Ref<ADManager> ADManager::instance;
 
 namespace {
 const std::string kLocation = eng::IAdNetwork::kMainMenu;
-
-void AddCoins(std::int64_t coins) {
-    if (GameData* data = GameData::instance.get()) data->TotalCoins(data->TotalCoins() + coins);
-}
 }  // namespace
 
 void ADManager::Awake() {
@@ -96,12 +92,10 @@ void ADManager::OnChartboostRewardVideoLoaded(const std::string&) {
     eng::Log::Info("video loaded");
 }
 
+// The reward is stored the moment the video has been watched; the flight only shows it.
 void ADManager::OnRewardUser(const std::string&, int) {
-    const std::int64_t coins = rewardCoin;
+    if (GameData* data = GameData::instance.get()) data->AddCoins(rewardCoin);
     if (AnimTool* anim = AnimTool::instance.get())
-        anim->CoinCollect(IAPManager::kFlightStart, {}, kRewardFlightCoins, [coins] { AddCoins(coins); },
-                          kFlightScatter);
-    else
-        AddCoins(coins);
+        anim->CoinCollect(IAPManager::kFlightStart, {}, kRewardFlightCoins, {}, kFlightScatter);
     if (UIShopPanel::instance) UIShopPanel::instance->ShowVideoPanel(false);
 }

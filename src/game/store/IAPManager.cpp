@@ -101,7 +101,7 @@ void IAPManager::OnPurchaseFailed(const eng::Product& product, eng::PurchaseFail
 
 void IAPManager::Rewards(ProductId id) {
     if (const std::optional<CoinPack> pack = PackOf(id)) {
-        if (GameData* data = GameData::instance.get()) data->TotalCoins(data->TotalCoins() + pack->coins);
+        if (GameData* data = GameData::instance.get()) data->AddCoins(pack->coins);
         if (AnimTool* anim = AnimTool::instance.get())
             anim->CoinCollect(kFlightStart, {}, pack->flightCoins, {}, kFlightScatter);
     }
