@@ -137,6 +137,49 @@ TEST_F(BonusRuns, TheFifthStepOpensTheWheelAndTheCycleStartsAgain) {
         "set collectCount int 4\nset nextSeconds int 0\n");
 }
 
+// Closing the game (no kill: a plain quit) with the wheel open loses nothing: it opens again at the next start.
+TEST_F(BonusRuns, AWheelLeftOpenComesBackAtTheNextStartAndPaysOnce) {
+    Run("2026-12-14 10:00:00",
+        "tap UITimeCollect/btnCollect\nwait 0.5\nexpect BigBonusForm active 1\nexpect-settings wheelOwed 1\n",
+        "set collectCount int 4\n");
+    Run("2026-12-14 10:05:00",
+        "expect BigBonusForm active 1\nexpect spinButton interactable 1\nexpect-state collectCount 0\ntap spinButton\n"
+        "wait 4\ntap collectButton\nexpect-settings wheelOwed absent\nexpect-settings wheelSpin absent\nwait 2.5\n"
+        "expect BigBonusForm active 0\n");
+    Run("2026-12-14 10:10:00", "expect BigBonusForm active 0\n");
+}
+
+// A spin kept from the last run lands where it was drawn and is paid as the game starts.
+TEST_F(BonusRuns, AStoredSpinIsLandedAndPaidAtTheNextStart) {
+    Run("2026-12-14 10:00:00",
+        "expect BigBonusForm active 1\nexpect spinButton interactable 0\nexpect bigBonusCollectText text 2,500\n"
+        "expect bigBonusBonusText text 3,000\nexpect bigBonusBetText text 5\nexpect totalWinText text 27,500\n"
+        "expect-state coins 47500\nexpect-settings totalCoins 47500\nexpect-settings wheelOwed absent\n"
+        "expect collectButton active 1\ntap collectButton\nwait 2.5\nexpect-state coins 47500\nexpect BigBonusForm active 0\n",
+        "set wheelOwed int 1\nset wheelSpin text 3,3,3\n");
+}
+
+TEST_F(BonusRuns, AStoredWheelThatCannotBeUsedIsLoggedAndReadAsTheDefault) {
+    struct Bad {
+        const char* set;
+        const char* line;
+        bool shown;  // the wheel opens, to be spun
+    };
+    for (const Bad& bad : {
+             Bad{"set wheelOwed int 1\nset wheelSpin text 8,0,0\n",
+                 "Settings: wheelSpin = \\\"8,0,0\\\" names a segment no disc has; using a new spin", true},
+             Bad{"set wheelOwed int 1\nset wheelSpin text 1,2\n",
+                 "Settings: wheelSpin = \\\"1,2\\\" is not a segment of each of the three discs; using a new spin", true},
+             Bad{"set wheelOwed int 2\n", "Settings: wheelOwed = 2 is not 0 or 1; using 0", false},
+             Bad{"set wheelSpin text 1,2,3\n", "Settings: wheelSpin = \\\"1,2,3\\\" is the spin of no wheel owed; using no wheel",
+                 false},
+         })
+        Run("2026-12-14 10:00:00",
+            std::string("expect-log \"") + bad.line + "\"\nexpect BigBonusForm active " + (bad.shown ? "1" : "0") +
+                "\nexpect-state coins 20000\n" + (bad.shown ? "expect spinButton interactable 1\n" : ""),
+            std::string("clear-settings\n") + bad.set);
+}
+
 TEST_F(BonusRuns, BadStoredStepsAreLoggedAndReadBySoundValues) {
     struct Bad {
         const char* set;

@@ -1,6 +1,7 @@
 #include "game/bonuses/AllBigBonus.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/Tweening.h"
 #include "engine/services/Random.h"
@@ -36,22 +37,47 @@ void AllBigBonus::WinBonusID(std::int32_t id) {
     winBigBonus = id >= 0 && static_cast<std::size_t>(id) < allBigBonusList.size() ? allBigBonusList[id] : nullptr;
 }
 
+// A press in the very frame the dialog first shows comes before this wheel's set-up.
+void AllBigBonus::SetUpOnce() {
+    if (allBigBonusList.empty()) InitGame();
+}
+
 void AllBigBonus::SpinBonus() {
+    DrawWinner();
+    SpinToWinner();
+}
+
+std::int32_t AllBigBonus::DrawWinner() {
+    SetUpOnce();
+    WinBonusID(allBigBonusList.empty() ? -1 : eng::Random::Range(0, static_cast<int>(allBigBonusList.size())));
+    return winBonusID;
+}
+
+void AllBigBonus::SpinToWinner() {
     if (spinButton) {
         if (auto* picture = spinButton->GetComponent<eng::Image>()) picture->SetSprite(unClickSpi);
         spinButton->SetInteractable(false);
     }
-    // A press in the very frame the dialog first shows comes before this wheel's set-up.
-    if (allBigBonusList.empty()) InitGame();
-    if (allBigBonusList.empty() || !bonusRound) return;
-    WinBonusID(eng::Random::Range(0, static_cast<int>(allBigBonusList.size())));
+    if (!winBigBonus || !bonusRound) return;
     if (SoundManager::instance) SoundManager::instance->PlayClip(sound::names::kGU, 1, 0);
     // The same angle on screen, within one turn of 0: every spin then makes the full turns.
     bonusRound->SetLocalRotation(std::fmod(bonusRound->localRotation(), 360.0f));
-    const std::int32_t angle = winBigBonus ? winBigBonus->bonusAngel : 0;
-    eng::tween::Rotate(*bonusRound, RestAngle(angle), spinTime, eng::RotateMode::FastBeyond360)
-        ->OnComplete(eng::WhileAlive(*this, [this] { WinBonus(); }));
+    spin_ = eng::tween::Rotate(*bonusRound, RestAngle(winBigBonus->bonusAngel), spinTime, eng::RotateMode::FastBeyond360);
+    spin_->OnComplete(eng::WhileAlive(*this, [this] { WinBonus(); }));
     if (bonusPart) bonusPart->SetActive(true);
+}
+
+void AllBigBonus::FinishSpin() {
+    if (spin_) std::exchange(spin_, nullptr)->Complete();
+}
+
+bool AllBigBonus::LandOn(std::int32_t id) {
+    SetUpOnce();
+    WinBonusID(id);
+    if (!winBigBonus) return false;
+    if (bonusRound) bonusRound->SetLocalRotation(RestAngle(winBigBonus->bonusAngel));
+    WinBonus();
+    return true;
 }
 
 void AllBigBonus::WinBonus() {

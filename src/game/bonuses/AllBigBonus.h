@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 
 namespace eng {
 class Button;
+class Tween;
 }
 class ABigBonus;
 
@@ -34,7 +36,16 @@ public:
     eng::Ref<ABigBonus> winBigBonus;
 
     void InitGame();
+    // Draws the winner and spins to it.
     void SpinBonus();
+    // The draw alone: the winner's index, or -1 for a disc without segments.
+    std::int32_t DrawWinner();
+    // Turns the disc to the winner drawn, landing when the turn completes.
+    void SpinToWinner();
+    // A disc still turning comes to rest on its winner at once and lands.
+    void FinishSpin();
+    // At rest on segment `id` (a stored spin), landed; false when the disc has no such segment.
+    bool LandOn(std::int32_t id);
     void WinBonus();
     void WinBonusID(std::int32_t id);
     void CollectValue();
@@ -45,4 +56,8 @@ public:
 
     void Start() override;
     void OnDisable() override;
+
+private:
+    void SetUpOnce();
+    std::shared_ptr<eng::Tween> spin_;
 };

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
+#include "engine/services/SettingsTransaction.h"
+#include "engine/services/StateReport.h"
 #include "game/bonuses/AllBigBonus.h"
+#include "game/bonuses/OwedWheel.h"
 #include "game/presentation/AnimTool.h"
 #include "game/progress/GameData.h"
 
@@ -25,7 +29,10 @@ void SetPicture(const eng::Ref<eng::Button>& button, const eng::SpritePtr& sprit
 }
 }  // namespace
 
-void BigBonusForm::Awake() { instance = this; }
+void BigBonusForm::Awake() {
+    instance = this;
+    eng::StateReport::Register(*this, "wheelWin", [this] { return std::to_string(totalCollectValue); });
+}
 
 // The buttons are wired before the first frame, once the dialog's content is in place.
 void BigBonusForm::Start() {
@@ -33,6 +40,42 @@ void BigBonusForm::Start() {
     if (collectButton) collectButton->onClick.Add(*this, [this] { CollectBonus(); });
     InitGame();
     CloseBigBonusForm();
+    ReopenOwed();
+}
+
+// A wheel the game ended on: shown again to spin, or, spun already, landed where the spin said and paid.
+void BigBonusForm::ReopenOwed() {
+    const OwedWheel::Stored stored = OwedWheel::Load();
+    if (!stored.owed) return;
+    ShowBigBonus();
+    if (!stored.spin) return;
+    if (!LandOn(*stored.spin)) {
+        OwedWheel::RefuseSpin(*stored.spin);
+        ResetBonus();
+        return;
+    }
+    if (spinButton) {
+        spinButton->SetInteractable(false);
+        SetPicture(spinButton, canNotSpinSpi);
+    }
+    if (spinButtonPart) spinButtonPart->SetActive(false);
+    PayOnce();
+}
+
+std::vector<AllBigBonus*> BigBonusForm::Discs() { return gameObject().GetComponentsInChildren<AllBigBonus>(true); }
+
+bool BigBonusForm::LandOn(const OwedWheel::Spin& spin) {
+    for (AllBigBonus* disc : Discs())
+        if (!disc->LandOn(spin[static_cast<std::size_t>(disc->myBonusType)])) return false;
+    return true;
+}
+
+// The coins and the end of what is owed, together; COLLECT only shows them after.
+void BigBonusForm::PayOnce() {
+    if (std::exchange(paid_, true)) return;
+    eng::SettingsTransaction together;
+    if (GameData::instance) GameData::instance->AddCoins(totalCollectValue);
+    OwedWheel::Paid();
 }
 
 void BigBonusForm::OnDestroy() {
@@ -82,6 +125,7 @@ void BigBonusForm::IsCanCollect(bool value) {
 void BigBonusForm::ShowBigBonus() {
     gameObject().SetActive(true);
     collected_ = false;
+    paid_ = false;
     ResetBonus();
 }
 
@@ -102,14 +146,21 @@ void BigBonusForm::SpinBonus() {
         SetPicture(spinButton, canNotSpinSpi);
     }
     if (spinButtonPart) spinButtonPart->SetActive(false);
-    for (AllBigBonus* wheel : gameObject().GetComponentsInChildren<AllBigBonus>()) wheel->SpinBonus();
+    // Drawn and stored before any disc turns: a restart lands them where this draw says.
+    const std::vector<AllBigBonus*> discs = Discs();
+    OwedWheel::Spin spin{};
+    for (AllBigBonus* disc : discs) spin[static_cast<std::size_t>(disc->myBonusType)] = disc->DrawWinner();
+    OwedWheel::Spun(spin);
+    for (AllBigBonus* disc : discs) disc->SpinToWinner();
 }
 
 void BigBonusForm::CollectBonus() {
     if (!isCanCollcet) return;
+    // What was drawn at SPIN is what is paid: a disc still turning lands first.
+    for (AllBigBonus* disc : Discs()) disc->FinishSpin();
     IsCanCollect(false);
     collected_ = true;
-    if (GameData::instance) GameData::instance->AddCoins(totalCollectValue);
+    PayOnce();
     if (AnimTool::instance && collectButton)
         AnimTool::instance->CoinCollect(collectButton->gameObject().worldPosition(), {0, 0}, kFlightCoins, {},
                                         kCoinScatter);

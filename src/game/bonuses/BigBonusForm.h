@@ -1,20 +1,25 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "game/bonuses/OwedWheel.h"
 
 namespace eng {
 class Button;
 class Text;
 }  // namespace eng
+class AllBigBonus;
 
 // The bonus wheel dialog: three discs spun together by one press (a collect
 // and a bonus disc landing on coin amounts, a bet disc landing on a
-// multiplier); the player wins bet x (collect + bonus) coins.
+// multiplier); the player wins bet x (collect + bonus) coins. The result is
+// drawn and stored at SPIN, so a wheel the game ended on comes back at the
+// next start as it was: still to spin, or landed and paid.
 class BigBonusForm : public eng::Component {
 public:
     static constexpr int kFlightCoins = 10;
@@ -58,7 +63,12 @@ public:
 private:
     void RecomputeTotal();
     eng::Routine CloseLater();
+    std::vector<AllBigBonus*> Discs();
+    void ReopenOwed();
+    bool LandOn(const OwedWheel::Spin& spin);
+    void PayOnce();
 
     // One showing pays once: a disc landing after the collection does not offer it again.
     bool collected_ = false;
+    bool paid_ = false;
 };

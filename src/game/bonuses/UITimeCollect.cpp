@@ -15,9 +15,10 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/bonuses/BonusClock.h"
-#include "game/presentation/PanelPop.h"
+#include "game/bonuses/OwedWheel.h"
 #include "game/bonuses/TimeCollectGame.h"
 #include "game/presentation/AnimTool.h"
+#include "game/presentation/PanelPop.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/GameData.h"
@@ -128,10 +129,11 @@ void UITimeCollect::OnBtnCollect() {
     PlayClip(sound::names::kBtnCollect);
 }
 
-// The coins, the next step and its deadline change together.
+// The coins (or the wheel now owed), the next step and its deadline change together.
 void UITimeCollect::PayStep() {
     eng::SettingsTransaction tx;
     if (GameData::instance) GameData::instance->AddCoins(listReward[collectCount]);
+    if (collectCount == kSteps - 1) OwedWheel::Owe();
     collectCount = collectCount + 1 == kSteps ? 0 : collectCount + 1;
     SetNextCollectTime(listNeedTime[collectCount]);
     eng::Settings::Store().SetInt(kCollectCountKey, collectCount);

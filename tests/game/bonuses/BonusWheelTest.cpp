@@ -100,18 +100,27 @@ TEST_F(BonusWheel, EveryDiscComesToRestWithItsWinnerAtThePointerAndTheTotalIsPai
     EXPECT_FALSE(Shown("BigBonusForm"));
 }
 
-TEST_F(BonusWheel, CollectingWhileADiscStillTurnsPaysWhatHasLandedOnce) {
+// The result is fixed at SPIN: a disc still turning at COLLECT comes to rest on its winner, and the whole result is paid once.
+TEST_F(BonusWheel, CollectingWhileADiscStillTurnsLandsItAndPaysTheSpinOnce) {
     Wheel("bonusWheel").spinTime = 6;
     Open();
     const std::int64_t before = data->TotalCoins();
     TapOn("spinButton");
+    EXPECT_EQ(store->GetInt("wheelOwed", 0), 1);
+    const std::string spin = store->GetString("wheelSpin", "");
+    EXPECT_EQ(spin, std::to_string(Wheel("collectWheel").winBonusID) + "," + std::to_string(Wheel("bonusWheel").winBonusID) +
+                        "," + std::to_string(Wheel("betWheel").winBonusID));
     RunSeconds(3.7);
     ASSERT_TRUE(Shown("collectButton"));
-    const std::int32_t landed = Form().bigBonusBetValue * Form().bigBonusCollectValue;
-    EXPECT_EQ(Form().totalCollectValue, landed);
+    EXPECT_EQ(Form().bigBonusBonusValue, 0);
     TapOn("collectButton");
+    const std::int32_t total = Form().bigBonusBetValue * (Form().bigBonusCollectValue + Form().bigBonusBonusValue);
+    EXPECT_EQ(Form().bigBonusBonusValue, Wheel("bonusWheel").winBigBonus->bonusValue);
+    EXPECT_EQ(data->TotalCoins(), before + total);
+    EXPECT_FALSE(store->HasKey("wheelOwed"));
+    EXPECT_FALSE(store->HasKey("wheelSpin"));
     RunSeconds(1.8);
-    EXPECT_EQ(data->TotalCoins(), before + landed);
+    EXPECT_EQ(data->TotalCoins(), before + total);
     EXPECT_FALSE(Shown("collectButton"));
 }
 
