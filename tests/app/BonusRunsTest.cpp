@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ protected:
         // Test cases and whole test runs go side by side: each keeps its folder and scripts to itself.
         name_ = "vpoker_bonus_" + std::to_string(getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name_.begin(), name_.end(), '/', '_');
         dir_ = std::filesystem::path(::testing::TempDir()) / name_;
         std::filesystem::remove_all(dir_);
     }
@@ -118,12 +120,77 @@ TEST_F(BonusRuns, TheTimedCollectCycleRunsOnWhileTheGameIsClosed) {
     Run("2026-12-15 10:00:00",
         "expect UITimeCollect/btnCollect active 1\ntap UITimeCollect/btnCollect\nexpect-state coins 25000\n"
         "expect UITimeCollect/btnCollect active 0\nexpect-state collectCount 2\n");
-    // The clock set back an hour: the wait starts again at its full length.
+    // The clock set back an hour: the wait goes on where it was, with none of it lost.
     Run("2026-12-15 09:00:00",
-        "expect-state nextSeconds 252925799\n"
-        "expect UITimeCollect/txtTimeShow text \"$5,000 BONUS\\nin  00:09:58\"\nwait 597\nexpect UITimeCollect/btnCollect active 0\nwait 1.5\n"
+        "expect-state nextSeconds 252929401\n"
+        "expect UITimeCollect/txtTimeShow text \"$5,000 BONUS\\nin  00:09:58\"\nwait 596\nexpect UITimeCollect/btnCollect active 0\nwait 1.5\n"
         "expect UITimeCollect/btnCollect active 1\n");
 }
+
+// A clock moved as players move it, within a run and between runs, after the first step was collected at
+// 2026-12-14 10:00:02 (the $3,000 step due five minutes on): no step is paid early, none twice, none lost.
+struct ClockRun {
+    std::string clock;
+    std::string afterStart;
+};
+struct MovedClock {
+    const char* name;
+    std::vector<ClockRun> runs;
+};
+
+const char* const kDue = "expect UITimeCollect/btnCollect active 1\n";
+const char* const kNotDue = "expect UITimeCollect/btnCollect active 0\n";
+const char* const kCloseOffer = "key Escape\nwait 1\n";  // the Christmas offer these dates open with
+const char* const kCollect = "tap UITimeCollect/btnCollect\nframes 1\nexpect UITimeCollect/btnCollect active 0\n";
+
+std::string Lines(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& part : parts) text += part;
+    return text;
+}
+
+const MovedClock kMovedClocks[] = {
+    {"BackThenForward",
+     {{"2026-12-14 09:00:00",
+       Lines({kNotDue, "clock 2026-12-14 10:00:05\nwait 1.5\n", kNotDue, "clock 2026-12-14 08:00:00\nwait 1.5\n",
+              "clock 2026-12-14 10:00:30\nwait 1.5\n", kNotDue})},
+      {"2026-12-14 08:00:00", kNotDue},
+      // Forward again to where the game had counted to: the wait goes on from there.
+      {"2026-12-14 10:00:11", Lines({kNotDue, "wait 285\n", kNotDue, "wait 5\n", kDue, kCollect, "expect-state coins 25000\n"})}}},
+    {"BackOneHourAndWait",
+     {{"2026-12-14 09:00:00", Lines({kNotDue, "wait 295\n", kNotDue, "wait 3\n", kDue, kCollect, "expect-state coins 25000\n"})},
+      {"2026-12-14 09:06:00", Lines({kNotDue, "expect-state coins 25000\n"})}}},
+    {"ForwardOneDay",
+     {{"2026-12-15 10:00:00", Lines({kDue, kCollect, "expect-state coins 25000\n"})},
+      {"2026-12-14 10:01:00", Lines({kNotDue, "wait 595\n", kNotDue, "wait 3\n", kDue, kCollect, "expect-state coins 30000\n"})},
+      {"2026-12-15 10:00:00", Lines({kNotDue, "expect-state collectCount 3\n"})}}},
+    // A first start in these years: past 2086 no step is due at once, and past 9999 a deadline still counts.
+    {"Year2090",
+     {{"2090-01-01 10:00:00",
+       Lines({kCloseOffer, kDue, kCollect, "expect-state coins 22000\nexpect-settings nextSeconds 2242548302\nwait 294\n", kNotDue,
+              "wait 6\n", kDue, kCollect, "expect-state coins 25000\nwait 2\n", kNotDue})},
+      {"2090-01-01 10:20:00", Lines({kCloseOffer, kDue, kCollect, "expect-state coins 30000\nwait 2\n", kNotDue})},
+      {"2090-01-01 10:25:00", Lines({kCloseOffer, kNotDue, "expect-state collectCount 3\n"})}}},
+    {"Year9999",
+     {{"9999-12-31 23:40:00",
+       Lines({kCloseOffer, kDue, kCollect, "expect-state coins 22000\nexpect-state nextSeconds 251857899902\nwait 294\n", kNotDue,
+              "wait 6\n", kDue, kCollect, "expect-state coins 25000\n"})},
+      {"9999-12-31 23:50:00", Lines({kCloseOffer, kNotDue, "expect-state collectCount 2\nwait 310\n", kDue, kCollect,
+                                     "expect-state coins 30000\n"})},
+      {"9999-12-31 23:59:00", Lines({kCloseOffer, kNotDue, "expect-state collectCount 3\n"})}}},
+};
+
+class MovedClockRuns : public BonusRuns, public ::testing::WithParamInterface<MovedClock> {};
+
+TEST_P(MovedClockRuns, PayNoStepEarlyNoneTwiceAndLoseNone) {
+    const MovedClock& moved = GetParam();
+    const bool later = moved.runs.front().clock >= "2090";
+    if (!later) Run("2026-12-14 10:00:00", Lines({kDue, kCollect, "expect-state coins 22000\n"}));
+    for (const ClockRun& run : moved.runs) Run(run.clock, run.afterStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, MovedClockRuns, ::testing::ValuesIn(kMovedClocks),
+                         [](const ::testing::TestParamInfo<MovedClock>& info) { return std::string(info.param.name); });
 
 TEST_F(BonusRuns, TheFifthStepOpensTheWheelAndTheCycleStartsAgain) {
     Run("2026-12-14 10:00:00",
@@ -192,7 +259,7 @@ TEST_F(BonusRuns, BadStoredStepsAreLoggedAndReadBySoundValues) {
              Bad{"set collectCount int -1\n", "Settings: collectCount = -1 is outside 0 to 4; using 0", "0", "$2,000"},
              Bad{"set collectCount int 5\n", "Settings: collectCount = 5 is outside 0 to 4; using 4", "4", "WHEEL"},
              Bad{"set curBonusLevel int 9\n", "Settings: curBonusLevel = 9 is outside 0 to 6; using 6", "0", "$2,000"},
-             Bad{"set nextSeconds text soon\n", "Settings: nextSeconds = \\\"soon\\\" is not an int; using 0", "0", "$2,000"},
+             Bad{"set nextSeconds text soon\n", "Settings: nextSeconds = \\\"soon\\\" is not a decimal 64-bit number; using 0", "0", "$2,000"},
          })
         Run("2026-12-14 10:00:00",
             std::string("expect-log \"") + bad.line + "\"\nexpect-state collectCount " + bad.step +

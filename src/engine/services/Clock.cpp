@@ -28,6 +28,10 @@ public:
         return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                                    local.tm_min, local.tm_sec);
     }
+    std::int64_t MonotonicTicks() const override {
+        const auto since = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+    }
     std::int64_t UtcOffsetSeconds() const override {
         const std::time_t t = std::time(nullptr);
         std::tm local{};
@@ -108,7 +112,18 @@ std::string DateTime::ToString() const {
     return buf;
 }
 
+void ManualClock::Advance(double seconds) {
+    const DateTime before = now_;
+    now_ = now_.AddSeconds(seconds);
+    AdvanceMonotonic(now_.Ticks() - before.Ticks());
+}
+
+void ManualClock::AdvanceMonotonic(std::int64_t ticks) {
+    if (ticks > 0) monotonic_ += ticks;
+}
+
 DateTime Clock::Now() { return installed()->Now(); }
+std::int64_t Clock::MonotonicTicks() { return installed()->MonotonicTicks(); }
 void Clock::Install(std::shared_ptr<IClock> clock) {
     installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }

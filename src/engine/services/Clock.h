@@ -52,25 +52,35 @@ class IClock {
 public:
     virtual ~IClock() = default;
     virtual DateTime Now() const = 0;  // local time
+    // Real time elapsed since some fixed start, in ticks: it only moves on,
+    // whatever is done to the wall clock, so waits measured on it cannot be cut short.
+    virtual std::int64_t MonotonicTicks() const = 0;
     // Local time minus UTC at now, in seconds; instants are stored in UTC.
     virtual std::int64_t UtcOffsetSeconds() const { return 0; }
 };
 
 // A clock that stands still until set or advanced (headless runs and tests).
+// Setting it moves the wall clock alone, as a player does; advancing it is
+// time passing, on both.
 class ManualClock final : public IClock {
 public:
     explicit ManualClock(DateTime start = DateTime::FromParts(2026, 1, 1)) : now_(start) {}
     DateTime Now() const override { return now_; }
+    std::int64_t MonotonicTicks() const override { return monotonic_; }
     void Set(DateTime t) { now_ = t; }
-    void Advance(double seconds) { now_ = now_.AddSeconds(seconds); }
+    void Advance(double seconds);
+    // Moves the monotonic clock alone; never back.
+    void AdvanceMonotonic(std::int64_t ticks);
 
 private:
     DateTime now_;
+    std::int64_t monotonic_ = 0;
 };
 
 class Clock {
 public:
     static DateTime Now();
+    static std::int64_t MonotonicTicks();
     static void Install(std::shared_ptr<IClock> clock);  // null restores the system clock
     static IClock& Current();
 };

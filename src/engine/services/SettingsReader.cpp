@@ -77,6 +77,14 @@ std::int64_t SettingsReader::DecimalText(const std::string& key, std::int64_t fa
     return fallback;
 }
 
+std::int64_t SettingsReader::DecimalTextOrInt(const std::string& key, std::int64_t fallback, std::int64_t min,
+                                              std::int64_t max) {
+    const SettingValue value = Settings::Store().Get(key);
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        return Held(key, value, static_cast<std::int64_t>(*number), min, max);
+    return DecimalText(key, fallback, min, max);
+}
+
 std::optional<std::string> SettingsReader::Text(const std::string& key, const std::string& used) {
     SettingValue value = Settings::Store().Get(key);
     if (std::holds_alternative<std::monostate>(value)) return std::nullopt;

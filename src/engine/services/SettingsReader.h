@@ -19,6 +19,8 @@ public:
     static std::int32_t OneOf(const std::string& key, std::int32_t fallback, std::initializer_list<std::int32_t> allowed);
     // A 64-bit number kept as decimal digits (beyond what an int holds).
     static std::int64_t DecimalText(const std::string& key, std::int64_t fallback, std::int64_t min, std::int64_t max);
+    // The same, also when kept as an int (as an earlier version kept numbers that fit 32 bits).
+    static std::int64_t DecimalTextOrInt(const std::string& key, std::int64_t fallback, std::int64_t min, std::int64_t max);
     // A text; none when the key is missing or holds another kind. `used` names what the
     // caller goes on with instead, for the log line.
     static std::optional<std::string> Text(const std::string& key, const std::string& used);

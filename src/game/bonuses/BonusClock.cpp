@@ -20,6 +20,9 @@ std::int32_t BonusClock::DayNumber(const eng::DateTime& now) {
     return Saturated(ticks >= 0 ? ticks / day : -((-ticks + day - 1) / day));
 }
 
-std::int32_t BonusClock::Seconds(const eng::DateTime& now) {
-    return Saturated((now.Ticks() - BaseTime().Ticks()) / eng::DateTime::kTicksPerSecond);
+std::int64_t BonusClock::Seconds(const eng::DateTime& now) {
+    return (now.Ticks() - BaseTime().Ticks()) / eng::DateTime::kTicksPerSecond;
 }
+
+std::int64_t BonusClock::FirstSecond() { return Seconds(eng::DateTime::FromParts(1, 1, 1)); }
+std::int64_t BonusClock::LastSecond() { return Seconds(eng::DateTime::FromParts(9999, 12, 31, 23, 59, 59)); }

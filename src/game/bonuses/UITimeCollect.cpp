@@ -1,7 +1,6 @@
 #include "game/bonuses/UITimeCollect.h"
 
 #include <cstdio>
-#include <limits>
 
 #include "engine/input/Input.h"
 #include "engine/services/DevMode.h"
@@ -50,7 +49,10 @@ void UITimeCollect::Start() {
         for (const auto& child : collectPointTrans->children())
             if (auto* marker = child->GetComponent<eng::Image>()) imgCollectPoint.emplace_back(marker);
     collectCount = eng::SettingsReader::Int(kCollectCountKey, 0, 0, kSteps - 1);
-    nextSeconds = eng::SettingsReader::Int(kNextSecondsKey, 0, INT32_MIN, INT32_MAX);
+    const std::int64_t first = BonusClock::FirstSecond(), last = BonusClock::LastSecond();
+    keptCounted_ = eng::SettingsReader::DecimalText(kSeenSecondsKey, first, first, last);
+    nextSeconds = eng::SettingsReader::DecimalTextOrInt(kNextSecondsKey, 0, first, last + kNeedTime.back() * 60);
+    clock_.Start(keptCounted_);
     InitCollect();
     UpdateUI();
     if (btnCollect) btnCollect->gameObject().SetActive(false);
@@ -62,14 +64,19 @@ void UITimeCollect::OnEnable() {
     if (AfterStart) StartCoroutine(CountDown());
 }
 
-// The deadline is checked on every tick as well as at set-up, so a clock set back while the lobby is open
-// restarts the wait at once instead of leaving one longer than its step.
 eng::Routine UITimeCollect::CountDown() {
     for (;;) {
-        InitCollect();
         UpdateTimeTxt();
+        if (clock_.Now() != keptCounted_) KeepCounted();
         co_await eng::WaitSeconds(kTickSeconds);
     }
+}
+
+// Kept each second: a restart counts from the wall clock only past this, so a clock set back
+// between runs loses no waiting done.
+void UITimeCollect::KeepCounted() {
+    keptCounted_ = clock_.Now();
+    eng::Settings::Store().SetString(kSeenSecondsKey, std::to_string(keptCounted_));
 }
 
 void UITimeCollect::Update() {
@@ -78,17 +85,19 @@ void UITimeCollect::Update() {
     eng::Log::Info("every stored key deleted (developer key V)");
 }
 
-// A deadline more than a full wait ahead means the clock was set back: the wait starts again.
+// A deadline more than a full wait ahead (kept by a version that counted on the wall clock alone, after the
+// clock was set back) is held to a full wait.
 void UITimeCollect::InitCollect() {
-    const std::int64_t ahead = static_cast<std::int64_t>(nextSeconds) - BonusClock::SecondsNow();
-    if (nextSeconds < 0 || ahead >= static_cast<std::int64_t>(listNeedTime[collectCount]) * 60)
+    if (SecondsToNextStep() >= static_cast<std::int64_t>(listNeedTime[collectCount]) * 60)
         SetNextCollectTime(listNeedTime[collectCount]);
 }
 
+// The deadline goes with the second it is counted from.
 void UITimeCollect::SetNextCollectTime(int minute) {
-    const std::int64_t next = static_cast<std::int64_t>(BonusClock::SecondsNow()) + minute * 60 - 1;
-    nextSeconds = static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
-    eng::Settings::Store().SetInt(kNextSecondsKey, nextSeconds);
+    eng::SettingsTransaction together;
+    nextSeconds = clock_.Now() + static_cast<std::int64_t>(minute) * 60 - 1;
+    eng::Settings::Store().SetString(kNextSecondsKey, std::to_string(nextSeconds));
+    KeepCounted();
 }
 
 std::string UITimeCollect::Label() const {
@@ -96,9 +105,7 @@ std::string UITimeCollect::Label() const {
     return reward == 0 ? "WHEEL" : "$" + eng::NumberFormat::N0(reward);
 }
 
-std::int64_t UITimeCollect::SecondsToNextStep() const {
-    return static_cast<std::int64_t>(nextSeconds) - BonusClock::SecondsNow();
-}
+std::int64_t UITimeCollect::SecondsToNextStep() const { return nextSeconds - clock_.Now(); }
 
 void UITimeCollect::UpdateTimeTxt() {
     const std::int64_t remaining = SecondsToNextStep();

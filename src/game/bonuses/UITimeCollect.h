@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Clock.h"
+#include "game/bonuses/CollectClock.h"
 
 namespace eng {
 class Button;
@@ -20,7 +21,8 @@ class TimeCollectGame;
 
 // Free coins at growing intervals: four coin steps, then a fifth that opens
 // the bonus wheel, then the cycle again. The opening moment of the current
-// step is stored, so the countdown runs on while the game is closed.
+// step is stored, so the countdown runs on while the game is closed; it is
+// counted on a clock that moving the wall clock cannot speed up.
 class UITimeCollect : public eng::Component {
 public:
     static constexpr int kSteps = 5;
@@ -28,13 +30,14 @@ public:
     static constexpr std::array<std::int32_t, kSteps> kNeedTime{1, 5, 10, 15, 20};
     static constexpr const char* kCollectCountKey = "collectCount";
     static constexpr const char* kNextSecondsKey = "nextSeconds";
+    static constexpr const char* kSeenSecondsKey = "seenSeconds";
     static constexpr float kTickSeconds = 1;
     static constexpr float kCoinScatter = 1.5f;
 
     std::int32_t collectCount = 0;
     std::array<std::int32_t, kSteps> listReward = kReward;
     std::array<std::int32_t, kSteps> listNeedTime = kNeedTime;
-    std::int32_t nextSeconds = -1;
+    std::int64_t nextSeconds = -1;
     eng::DateTime BaseTime;
     eng::Ref<eng::SceneObject> collectPointTrans;
     std::vector<eng::Ref<eng::Image>> imgCollectPoint;
@@ -62,9 +65,13 @@ public:
     void Update() override;
 
 private:
+    void KeepCounted();
     std::string Label() const;
     void PayStep();
     void ShowBSState();
     void FlyCoins() const;
     eng::Routine CountDown();
+
+    CollectClock clock_;
+    std::int64_t keptCounted_ = 0;
 };

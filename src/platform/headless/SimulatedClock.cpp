@@ -10,8 +10,10 @@ void SimulatedClock::Set(eng::DateTime now) {
 
 void SimulatedClock::AdvanceFrame() {
     ++framesSinceSet_;
+    ++frames_;
     const std::int64_t elapsed = framesSinceSet_ * eng::DateTime::kTicksPerSecond / kFramesPerSecond;
     clock_->Set(eng::DateTime::FromTicks(base_.Ticks() + elapsed));
+    clock_->AdvanceMonotonic(frames_ * eng::DateTime::kTicksPerSecond / kFramesPerSecond - clock_->MonotonicTicks());
 }
 
 }  // namespace plat

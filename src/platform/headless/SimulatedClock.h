@@ -8,7 +8,8 @@ namespace plat {
 
 // The headless run's local clock: a ManualClock that moves on with every
 // simulated frame of 1/60 s (unscaled). Kept in whole frames since it was
-// last set, so sixty frames are exactly one second on the clock.
+// last set, so sixty frames are exactly one second on the clock. Setting it
+// moves the wall clock only: the monotonic clock counts every frame run.
 class SimulatedClock {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -28,6 +29,7 @@ private:
     std::shared_ptr<eng::ManualClock> clock_;
     eng::DateTime base_;
     std::int64_t framesSinceSet_ = 0;
+    std::int64_t frames_ = 0;
 };
 
 }  // namespace plat

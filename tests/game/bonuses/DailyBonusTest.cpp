@@ -12,7 +12,7 @@ TEST(BonusClockTest, DaysAndSecondsCountFromTheTenthOfDecember2018) {
     EXPECT_EQ(BonusClock::DayNumber(DateTime::FromParts(2018, 12, 10, 23, 59, 59)), 0);
     EXPECT_EQ(BonusClock::DayNumber(DateTime::FromParts(2018, 12, 9, 12)), -1);
     EXPECT_EQ(BonusClock::Seconds(DateTime::FromParts(2018, 12, 10, 0, 1, 5)), 65);
-    EXPECT_EQ(BonusClock::Seconds(DateTime::FromParts(9999, 12, 31)), INT32_MAX);
+    EXPECT_EQ(BonusClock::Seconds(DateTime::FromParts(9999, 12, 31)), 251'857'814'400);
 }
 
 // Collected yesterday at the fourth step (10,000).

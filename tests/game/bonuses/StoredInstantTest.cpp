@@ -13,6 +13,7 @@ namespace {
 class OneHourEast final : public eng::IClock {
 public:
     eng::DateTime Now() const override { return eng::DateTime::FromParts(2026, 12, 14, 10); }
+    std::int64_t MonotonicTicks() const override { return 0; }
     std::int64_t UtcOffsetSeconds() const override { return 3600; }
 };
 

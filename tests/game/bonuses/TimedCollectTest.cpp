@@ -7,13 +7,21 @@ namespace {
 
 class TimedCollect : public BonusLobbyFixture {};
 
-TEST_F(TimedCollect, AClockSetBackWhileTheLobbyIsOpenRestartsTheWaitAtItsFullLength) {
+// While the game runs only real time counts (the fixture's clock moves only when advanced).
+TEST_F(TimedCollect, AWallClockMovedWhileTheLobbyIsOpenNeitherShortensNorRestartsTheWait) {
     TapOn("UITimeCollect/btnCollect");
     EXPECT_EQ(TextOf("txtTimeShow"), "$3,000 BONUS\nin  00:04:59");
     clock->Set(eng::DateTime::FromParts(2026, 12, 14, 9));
     RunSeconds(1.05);
     EXPECT_EQ(TextOf("txtTimeShow"), "$3,000 BONUS\nin  00:04:59");
-    clock->Set(eng::DateTime::FromParts(2026, 12, 14, 9, 4, 59));
+    clock->Set(eng::DateTime::FromParts(2026, 12, 15, 9));
+    RunSeconds(1.05);
+    EXPECT_EQ(TextOf("txtTimeShow"), "$3,000 BONUS\nin  00:04:59");
+    EXPECT_FALSE(Shown("UITimeCollect/btnCollect"));
+    clock->Advance(298);
+    RunSeconds(1.05);
+    EXPECT_FALSE(Shown("UITimeCollect/btnCollect"));
+    clock->Advance(1);
     RunSeconds(1.05);
     EXPECT_TRUE(Shown("UITimeCollect/btnCollect"));
 }
