@@ -6,8 +6,10 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/IntegerMath.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/HandText.h"
+#include "game/cards/PayTableCatalogue.h"
 
 namespace {
 
@@ -95,7 +97,8 @@ private:
     }
 
     RoundRecord::Hand ParseHand(const std::string& key, const std::string& text) {
-        const HandText parsed = HandText::Parse(text, HandText::Repeats::Allowed);
+        // Repeats are refused later, for rounds the test tool did not deal.
+    const HandText parsed = HandText::Parse(text, HandText::Repeats::Allowed);
         RoundRecord::Hand hand{};
         if (!parsed.error.empty()) {
             Require(false, key + " \"" + text + "\": " + parsed.error);
@@ -144,6 +147,59 @@ bool IsHandCountOf(PlayMode mode, int hands) {
     return std::find(kMultiPlayHandCounts.begin(), kMultiPlayHandCounts.end(), hands) != kMultiPlayHandCounts.end();
 }
 
+bool SameCard(const CardPtr& a, const CardPtr& b) {
+    return a && b && a->cardType == b->cardType && a->cardTypeOf4 == b->cardTypeOf4;
+}
+
+bool HasNoRepeat(const RoundRecord::Hand& hand) {
+    for (std::size_t p = 0; p < hand.size(); ++p)
+        for (std::size_t q = p + 1; q < hand.size(); ++q)
+            if (SameCard(hand[p], hand[q])) return false;
+    return true;
+}
+
+bool KeepsTheHeld(const RoundRecord& r, const RoundRecord::Hand& hand) {
+    for (std::size_t p = 0; p < hand.size(); ++p)
+        if (r.held[p] && !SameCard(hand[p], (*r.dealt)[p])) return false;
+    return true;
+}
+
+// Every hand the round holds, named as the log names it.
+std::vector<std::pair<std::string, const RoundRecord::Hand*>> HandsOf(const RoundRecord& r) {
+    std::vector<std::pair<std::string, const RoundRecord::Hand*>> hands;
+    if (r.dealt) hands.emplace_back("dealt", &*r.dealt);
+    if (r.drawn) hands.emplace_back("drawn", &*r.drawn);
+    for (const RoundRecord::Hand& hand : r.extraDrawn) hands.emplace_back("extra", &hand);
+    for (const RoundRecord::Hand& hand : r.levelsBelow) hands.emplace_back("below", &hand);
+    return hands;
+}
+
+// What a round of real cards cannot be: a card twice in one hand, a held card gone from its place.
+void CheckCards(const RoundRecord& r, FieldReader& read) {
+    for (const auto& [name, hand] : HandsOf(r))
+        read.Require(HasNoRepeat(*hand), "a card twice in the " + name + " hand " + HandText::Of(*hand));
+    if (!r.dealt) return;
+    if (r.drawn) read.Require(KeepsTheHeld(r, *r.drawn), "a held card is not at its place in the drawn hand");
+    for (const RoundRecord::Hand& hand : r.extraDrawn)
+        read.Require(KeepsTheHeld(r, hand), "a held card is not at its place in the extra hand " + HandText::Of(hand));
+}
+
+// The most coins one hand of the game pays at this bet.
+std::int64_t LargestPay(LevelScene game, std::int64_t bet) {
+    std::int64_t credits = 0;
+    if (const PayTableCatalogue::Builder build = PayTableCatalogue::GetBuilder(game))
+        for (const auto& [type, pays] : build()) credits = std::max(credits, *std::max_element(pays.begin(), pays.end()));
+    return credits > 0 && bet > INT64_MAX / credits ? INT64_MAX : credits * bet;
+}
+
+// Level k of the ladder pays 2^k times a hand.
+std::int64_t MostWonBelow(const RoundRecord& r) {
+    const std::int64_t hand = LargestPay(r.game, r.bet);
+    std::int64_t most = 0;
+    for (int level = 0; level < r.strike; ++level) most = eng::SaturatingAdd(most, eng::SaturatingShiftLeft(hand, level));
+    return most;
+}
+
 // What one field cannot say alone: the fields agree with the mode and with each other.
 void CheckAgreement(const RoundRecord& r, FieldReader& read) {
     read.Require(r.game >= LevelScene::JACKS_OR_BETTER, "game \"" + std::string(EnumName(r.game)) + "\" is no game");
@@ -160,6 +216,9 @@ void CheckAgreement(const RoundRecord& r, FieldReader& read) {
     read.Require(extraFits, std::to_string(r.extraDrawn.size()) + " extra hands drawn for " + std::to_string(r.hands) + " hands");
     read.Require(static_cast<int>(r.levelsBelow.size()) == r.strike,
                  std::to_string(r.levelsBelow.size()) + " levels below level " + std::to_string(r.strike));
+    read.Require(r.strikeWin <= MostWonBelow(r), "strikeWin " + std::to_string(r.strikeWin) + " is more than " +
+                                                    std::to_string(r.strike) + " levels below can pay");
+    if (!r.forced) CheckCards(r, read);
 }
 
 }  // namespace
@@ -172,6 +231,7 @@ std::string RoundRecord::Encode() const {
         {"strikeWin", std::to_string(strikeWin)}, {"free", freePass ? "1" : "0"},
         {"held", HeldField(held)},
     };
+    if (forced) fields.emplace_back("forced", "1");
     if (dealt) fields.emplace_back("dealt", HandText::Of(*dealt));
     if (drawn) fields.emplace_back("drawn", HandText::Of(*drawn));
     if (!extraDrawn.empty()) fields.emplace_back("extra", HandsField(extraDrawn));
@@ -196,6 +256,7 @@ RoundRecord::Decoded RoundRecord::Decode(const std::string& text) {
     r.strikeWin = read.Number("strikeWin", 0, INT64_MAX);
     r.freePass = read.Number("free", 0, 1) == 1;
     r.held = read.Held("held");
+    r.forced = read.Has("forced") && read.Number("forced", 0, 1) == 1;
     r.dealt = read.OptionalHand("dealt");
     r.drawn = read.OptionalHand("drawn");
     r.extraDrawn = read.Hands("extra");

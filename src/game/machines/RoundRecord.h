@@ -24,6 +24,8 @@ struct RoundRecord {
     int strike = 0;         // multi-strike: the level in play, 0 at the bottom
     std::int64_t strikeWin = 0;  // multi-strike: won on the levels below
     bool freePass = false;  // multi-strike: found while the level in play was dealt
+    // Hands forced by the developer's test tool, which may repeat a card and replace a held one.
+    bool forced = false;
     std::optional<Hand> dealt;  // none only between two strike levels
     std::array<bool, kHandSize> held{};
     std::optional<Hand> drawn;     // the hand the draw ends with, once DRAW is pressed

@@ -191,8 +191,11 @@ void TableMachine::ChargeRound(GameData& data, std::int64_t cost, int hands, Rou
     KeepRound(std::move(round));
 }
 
+// A round the test tool touched says so: its hands follow no deck.
 void TableMachine::SaveRound() {
-    if (round_) stored_round::Save(*round_);
+    if (!round_) return;
+    round_->forced = round_->forced || Ctrl().isSetResult;
+    stored_round::Save(*round_);
 }
 
 void TableMachine::KeepRound(RoundRecord round) {

@@ -43,10 +43,19 @@ struct RoundCase {
 };
 
 RoundRecord SingleHandDrawn() {
-    RoundRecord r = Dealt(LevelScene::DEUCES_WILD, PlayMode::NormalPlay, "2s Th Th Qd 9s");  // a forced hand may repeat
+    RoundRecord r = Dealt(LevelScene::DEUCES_WILD, PlayMode::NormalPlay, "2s Th 3h Qd 9s");
     r.betId = 5;
     r.held = {true, false, false, true, false};
     r.drawn = HandOf("2s Ac 3d Qd 4h");
+    return r;
+}
+
+// The test tool's hands may repeat a card, and its draw replaces held cards too.
+RoundRecord ForcedSingleHand() {
+    RoundRecord r = Dealt(LevelScene::JACKS_OR_BETTER, PlayMode::NormalPlay, "As As As As Ks");
+    r.held = {true, true, false, false, false};
+    r.drawn = HandOf("Ts Js Qs Ks As");
+    r.forced = true;
     return r;
 }
 
@@ -65,7 +74,7 @@ RoundRecord StrikeBetweenLevels() {
     r.mode = PlayMode::MultiStrike;
     r.bet = 100000000;
     r.strike = 2;
-    r.strikeWin = 9'000'000'000'000'000'000;
+    r.strikeWin = 1'200'000'000'000;  // 4,000 x the bet on the first level and twice that on the second: the most
     r.levelsBelow = {HandOf("As Ah Ac Kh Kd"), HandOf("2s 3h 7c 9d Jd")};
     return r;
 }
@@ -94,6 +103,7 @@ TEST_P(StoredRoundTrip, ComesBackAsItWasStored) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StoredRoundTrip,
                          ::testing::Values(RoundCase{"SingleHandWithItsDraw", SingleHandDrawn()},
                                            RoundCase{"TenHandsWithTheirDraws", TenHandsDrawn()},
+                                           RoundCase{"ForcedByTheTestTool", ForcedSingleHand()},
                                            RoundCase{"StrikeBetweenLevels", StrikeBetweenLevels()},
                                            RoundCase{"StrikeWithAFreePass", StrikeWithFreePass()}),
                          CaseNames<RoundCase>(&RoundCase::name));
@@ -151,6 +161,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRound{"holds of six cards", kGood + "0" + kDealt, "bad held"},
                       BadRound{"a card that is none", kGood + ";dealt=As Kh 2c Qd 1s", "malformed card \"1s\""},
                       BadRound{"four cards", kGood + ";dealt=As Kh 2c Qd", "needs five cards"},
+                      BadRound{"a card twice in the deal", kGood + ";dealt=As As As As As", "a card twice in the dealt hand"},
+                      BadRound{"a card twice in the draw", kGood + kDealt + ";drawn=As Kh As As As",
+                               "a card twice in the drawn hand As Kh As As As"},
+                      BadRound{"every card held and others drawn",
+                               "game=JACKS_OR_BETTER;mode=NormalPlay;bet=100;betId=1;hands=1;strike=0;strikeWin=0;free=0;"
+                               "held=11111" + kDealt + ";drawn=Ts Js Qs Ks As",
+                               "a held card is not at its place in the drawn hand"},
+                      BadRound{"an extra hand without the held card",
+                               "game=MULTIPLAY_JACKES_OR_BETTER;mode=MultiPlay;bet=100;betId=1;hands=5;strike=0;strikeWin=0;"
+                               "free=0;held=11000" + kDealt + ";drawn=As Kh 3c 4d 5s;extra=As Kh 6c 7d 8s,As Kh 6c 7d 8s,"
+                               "As Qh 6c 7d 8s,As Kh 6c 7d 8s",
+                               "a held card is not at its place in the extra hand As Qh 6c 7d 8s"},
+                      BadRound{"more won below than the levels pay",
+                               "game=MULTISTRIKE_BONUS_POKER;mode=MultiStrike;bet=100;betId=1;hands=1;strike=1;"
+                               "strikeWin=400001;free=0;held=00000" + kDealt + ";below=As Ah Ac Kh Kd",
+                               "strikeWin 400001 is more than 1 levels below can pay"},
+                      BadRound{"the top of 64 bits won below",
+                               "game=MULTISTRIKE_BONUS_POKER;mode=MultiStrike;bet=100;betId=1;hands=1;strike=3;"
+                               "strikeWin=9223372036854775807;free=0;held=00000;below=As Ah Ac Kh Kd,As Ah Ac Kh Kd,"
+                               "As Ah Ac Kh Kd",
+                               "is more than 3 levels below can pay"},
                       BadRound{"extra hands outside multi-hand", kGood + kDealt + ";drawn=As Kh 2c Qd 9s;extra=As Kh 2c Qd 9s",
                                "1 extra hands drawn for 1 hands"}),
     CaseNames<BadRound>(&BadRound::why));
