@@ -48,7 +48,7 @@ soak: build
 	./tools/soak/soak.py $(BUILD) MultiStrike 500
 
 killtest: build
-	./tools/killtest/killtest.py $(BUILD) 20
+	./tools/killtest/killtest.py $(BUILD) 20 --jobs 2
 
 # The libFuzzer targets, built with clang, each run for FUZZ_SECONDS.
 fuzz: deps
