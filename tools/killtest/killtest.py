@@ -152,7 +152,9 @@ def deals_from(state, cost):
 
 def reported_states(text):
     """The states the child reported in full; the kill may cut the last one short."""
-    return [b for b in soak.states(text) if {"coins", "exp", "level", "dealState", "hand", "strikeWin"} <= b.keys()]
+    needed = {"coins", "exp", "level", "dealState", "hand", "held", "strike", "strikeWin", "chooseBet", "curBetId",
+              "hands", "curLevel", "isRated"}
+    return [b for b in soak.states(text) if needed <= b.keys()]
 
 
 def run_script(vpoker, data, folder, name, text, timeout=START_SECONDS):
@@ -381,7 +383,7 @@ class KillTest:
         text = killed_child(self.vpoker, self.data, self.folder, script, self.rng.randrange(1, reports + 1),
                             self.rng.choice([0.0, 0.0, self.rng.uniform(0.0, 0.05)]))
         store = self.after_kill(kill)
-        states = [b for b in soak.states(text) if "strikeWin" in b]
+        states = [b for b in soak.states(text) if "isRated" in b]
         if not states:
             self.fail("failed starts", kill, f"the game did not come up within {START_SECONDS} s")
             return
