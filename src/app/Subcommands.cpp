@@ -38,8 +38,9 @@ const std::vector<Subcommand>& Subcommands() {
          "                          paid at BET 1 ... BET 5, the other modes the coins paid at five\n"
          "                          bets of the ladder from --bet on\n"
          "  marker=<the level whose column is marked>\n"
-         "Amounts read as the table shows them: grouped digits up to 9,999, then 10K, 1.5M. --bet must\n"
-         "be a bet of the ladder (100, 200, 300, 500, 750, 1000, ...).\n",
+         "Amounts read as the table shows them: in full with grouped digits (\"2,500\"), or short\n"
+         "(\"2.5K\", \"1.5M\") where the full figure does not fit its column. --bet must be a bet of\n"
+         "the ladder (100, 200, 300, 500, 750, 1000, ...).\n",
          kPaytableOptions},
     };
     return table;
