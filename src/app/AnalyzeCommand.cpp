@@ -51,6 +51,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     const auto parsed = RulesArguments::Parse(args, kAnalyzeOptions);
     if (!parsed.request) return Fail(err, parsed.error);
     const RulesRequest& request = *parsed.request;
+    if (const std::string problem = RulesArguments::LevelProblem(request); !problem.empty()) return Fail(err, problem);
     HandText hand;
     if (request.hand) {
         hand = HandText::Parse(request.rest);

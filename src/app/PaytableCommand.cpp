@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/MachineCtrl.h"
+#include "game/cards/ModeOfGame.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTable.h"
 #include "game/progress/UIChooseBetPanel.h"
@@ -55,10 +56,11 @@ int RunPaytableCommand(const std::vector<std::string>& args, std::ostream& out, 
     if (!parsed.request) return Fail(err, parsed.error);
     const RulesRequest& request = *parsed.request;
     if (!request.rest.empty()) return Fail(err, "unexpected argument \"" + request.rest.front() + "\"");
+    if (const std::string problem = RulesArguments::LevelProblem(request); !problem.empty()) return Fail(err, problem);
     if (!IsRung(request.bet))
         return Fail(err, "--bet " + std::to_string(request.bet) +
                              " is not a bet of the ladder (100, 200, 300, 500, 750, 1000, ...)");
-    RulesTable table(request.mode);
+    RulesTable table(request.mode.value_or(ModeOfGame(request.game)));
     table.Open(request.game, request.level, request.bet);
     PrintTable(out, table);
     return 0;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "game/cards/ModeOfGame.h"
+
 namespace {
 constexpr int kFirstGame = static_cast<int>(LevelScene::JACKS_OR_BETTER);
 
@@ -108,18 +110,26 @@ std::string RulesArguments::Help(unsigned options) {
     static constexpr Described kDescribed[]{
         {kLevel,
          "  --level N    the bet level, 1 to 5: the table's BET button (BET 1 ... BET 5), which picks\n"
-         "               the column of the pay table; a round costs the bet times the level (default 1)\n"},
+         "               the column of the pay table; a round costs the bet times the level (default 1;\n"
+         "               a game of the multi modes is paid at level 1 only)\n"},
         {kBet,
          "  --bet COINS  the bet the CHOOSE BET panel sets, in coins per credit (default 100)\n"},
         {kMode,
          "  --mode MODE  NormalPlay (one hand), MultiPlay (5 to 25 hands from one hold) or\n"
-         "               MultiStrike (four strike levels paying x1, x2, x4, x8) (default NormalPlay)\n"},
+         "               MultiStrike (four strike levels paying x1, x2, x4, x8) (default: the game's own)\n"},
         {kHand, "  --hand       the five cards that follow are a dealt hand to judge\n"},
     };
     std::string help;
     for (const Described& described : kDescribed)
         if (options & described.option) help += described.text;
     return help;
+}
+
+std::string RulesArguments::LevelProblem(const RulesRequest& request) {
+    const PlayMode mode = ModeOfGame(request.game);
+    if (mode == PlayMode::NormalPlay || request.level == 1) return {};
+    return std::string(EnumName(request.game)) + " is a " + std::string(EnumName(mode)) +
+           " game, whose machine pays bet level 1 only (not --level " + std::to_string(request.level) + ")";
 }
 
 RulesArguments::Parsed RulesArguments::Parse(const std::vector<std::string>& args, unsigned allowedOptions) {

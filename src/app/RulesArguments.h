@@ -14,7 +14,7 @@ struct RulesRequest {
     LevelScene game = LevelScene::JACKS_OR_BETTER;
     int level = 1;                         // --level: the bet level curBetId, 1-5 (the table's BET button)
     std::int64_t bet = 100;                // --bet: coins per credit, positive (the CHOOSE BET amount)
-    PlayMode mode = PlayMode::NormalPlay;  // --mode
+    std::optional<PlayMode> mode;          // --mode; the game's own mode when not given
     bool hand = false;                     // --hand: the other arguments are a hand
     std::vector<std::string> rest;
 };
@@ -31,4 +31,7 @@ public:
     static Parsed Parse(const std::vector<std::string>& args, unsigned allowedOptions);
     // What each of the options means, one "  --level N   ..." line (or more) each, in the game's words.
     static std::string Help(unsigned options);
+    // A game of the multi modes is paid at bet level 1 only, so it is asked about at level 1 only:
+    // the line naming that rule, or empty.
+    static std::string LevelProblem(const RulesRequest& request);
 };

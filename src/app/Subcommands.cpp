@@ -2,6 +2,7 @@
 
 #include "app/AnalyzeCommand.h"
 #include "app/EvalCommand.h"
+#include "app/GamesCommand.h"
 #include "app/PaytableCommand.h"
 
 #include <ostream>
@@ -29,6 +30,9 @@ const std::vector<Subcommand>& Subcommands() {
          kAnalyzeOptions},
         {"eval", "eval GAME [--level N] [--bet COINS] C1 C2 C3 C4 C5", &RunEvalCommand,
          "every win five cards make in a game, in coins", evalDetails.c_str(), kEvalOptions},
+        {"games", "games", &RunGamesCommand, "the thirty games, with their mode, wild rank and name",
+         "One line per game, in the order of the lobby's lists:\n"
+         "  <game> mode=<NormalPlay|MultiPlay|MultiStrike> wild=<None|_2|_J> name=\"<display name>\"\n"},
         {"paytable", "paytable GAME [--mode NormalPlay|MultiPlay|MultiStrike] [--bet COINS] [--level N]",
          &RunPaytableCommand, "a game's pay table as the table shows it",
          "The pay table as that mode's table shows it at the bet and level:\n"

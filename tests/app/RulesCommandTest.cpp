@@ -50,9 +50,11 @@ TEST(PaytableCommand, MultiModesShowCoinsUpTheLadderUnderTheirOwnTitles) {
     const Case cases[] = {
         {{"paytable", "MULTIPLAY_JACKES_OR_BETTER", "--mode", "MultiPlay"},
          {"title=JACKS OR BETTER\n", "wild=None\n", "ROYAL FLUSH|80K|160K|240K|400K|600K\n", "marker=1\n"}},
-        {{"paytable", "MULTIPLAY_JOKERS_WILD", "--mode", "MultiStrike", "--bet", "100000000", "--level", "2"},
+        {{"paytable", "MULTIPLAY_JOKERS_WILD", "--mode", "MultiStrike", "--bet", "100000000", "--level", "1"},
          {"wild=_J\n", "ROYAL FLUSH W/ WILD|10B|10B|10B|10B|10B\n", "KINGS OR BETTER|100M|100M|100M|100M|100M\n",
-          "marker=2\n"}},
+          "marker=1\n"}},
+        // Without --mode a game shows the view of its own mode: coins, not the single-hand credits.
+        {{"paytable", "MULTISTRIKE_DEUCES_WILD"}, {"wild=_2\n", "ROYAL FLUSH NO DEUCES|80K|160K|240K|400K|600K\n"}},
         {{"paytable", "MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS", "--mode", "MultiStrike", "--bet", "2500000"},
          {"title=TRIO DOUBLE DOUBLE BONUS\n", "4 2s,3s,4s, W/ ACE,2,3,4|400M|480M|800M|1.2B|1.6B\n"}},
         {{"paytable", "DEUCES_WILD", "--bet", "7500"},
@@ -110,6 +112,20 @@ TEST(AnalyzeCommand, ListsThe32HoldsBestFirstWithEqualHoldsInMaskOrder) {
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 32);
 }
 
+TEST(GamesCommand, ListsTheThirtyGamesWithTheirModeWildRankAndName) {
+    const Outcome run = Vpoker({"games"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) got.push_back(line);
+    ASSERT_EQ(got.size(), 30u);
+    EXPECT_EQ(got.front(), "JACKS_OR_BETTER mode=NormalPlay wild=None name=\"JACKS OR BETTER\"");
+    EXPECT_THAT(run.out, HasSubstr("\nDEUCES_WILD mode=NormalPlay wild=_2 name=\"DEUCES WILD\"\n"));
+    EXPECT_THAT(run.out, HasSubstr("\nMULTIPLAY_JOKERS_WILD mode=MultiPlay wild=_J name=\" JOKERS WILD\"\n"));
+    // The trio games play the tables of their single-strike namesakes.
+    EXPECT_EQ(got.back(), "MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS mode=MultiStrike wild=None name=\" TRIO DOUBLE DOUBLE BONUS\"");
+}
+
 TEST(RulesCommands, BadInputGetsOneLineNamingTheProblemAndStatusTwo) {
     struct Case {
         std::vector<std::string> args;
@@ -148,6 +164,11 @@ TEST(RulesCommands, BadInputGetsOneLineNamingTheProblemAndStatusTwo) {
         {{"analyze", "JACKS_OR_BETTER", "--hand", "--hand", "As", "Ks", "Qs", "Js", "Ts"}, "--hand given twice"},
         {{"analyze", "JACKS_OR_BETTER", "--bet", "100"}, "unknown option --bet"},
         {{"analyze", "DRAW_POKER"}, "unknown game \"DRAW_POKER\""},
+        {{"analyze", "MULTIPLAY_JOKERS_WILD", "--level", "5"},
+         "MULTIPLAY_JOKERS_WILD is a MultiPlay game, whose machine pays bet level 1 only (not --level 5)"},
+        {{"paytable", "MULTISTRIKE_TRIO_JACKES_OR_BETTER", "--mode", "NormalPlay", "--level", "2"},
+         "MULTISTRIKE_TRIO_JACKES_OR_BETTER is a MultiStrike game, whose machine pays bet level 1 only"},
+        {{"games", "JACKS_OR_BETTER"}, "takes no arguments"},
     };
     for (const Case& c : cases) {
         const Outcome run = Vpoker(c.args);

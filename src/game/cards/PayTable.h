@@ -60,7 +60,7 @@ public:
     void ClosePanel();
 
     void Awake() override;
-    // In the multi modes the estimate of the return sharpens while the panel is open.
+    // In the multi modes the return line follows the figure while it is worked out.
     void Update() override;
 
 private:
@@ -69,7 +69,7 @@ private:
     void FitColumnsToRows(int filled);
     void ShowBetHeads();
     void RecomputeRowLayout();
-    void ShowModeReturn(int moreRounds);
+    void ShowModeReturn();
 
     // The vertical layout that stacks the rows, found at creation.
     eng::Ref<eng::VerticalLayoutGroup> rowLayout_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/cards/LevelScene.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace eng {
@@ -17,9 +18,11 @@ class MyCard;
 
 // The single-hand machine's strategy help. While the dealt hand waits for the
 // draw, HINT marks the best hold on the cards and lists the five best holds
-// with their values; it never holds a card. At every draw it works out what
-// the player's hold gave up against the best one, and with the trainer
-// switched on says so in a mini tip while the round goes on.
+// with their values; it never holds a card, and while the game's tables are
+// still being built it shows "…" until they are. Every draw's hold is valued
+// against the best one (at once, or as soon as the tables are built), the
+// coins it gave up counted in the statistics and, with the trainer switched
+// on, named in a mini tip while the round goes on.
 class HoldHint : public eng::Component {
 public:
     static constexpr int kListedHolds = 5;
@@ -30,22 +33,43 @@ public:
     std::array<eng::Ref<eng::Text>, kListedHolds> txtValues;  // their values
     std::array<eng::Ref<eng::SceneObject>, 5> objHintMarks;   // one frame behind each card
 
+    static constexpr const char* kWaiting = "\u2026";
+
     void OnBtnHint();
     // The hand is dealt and waits for the draw: HINT may be pressed.
     void OnHandDealt(std::vector<MyCard*> hand);
-    // The draw starts with the cards now held: the hint goes away and, with
-    // the trainer on, a worse hold than the best is named with its cost.
-    // Returns the expected coins the hold gave up (0 for a best hold).
-    double OnDraw();
+    // The draw starts with the cards now held: the hint goes away and the
+    // hold is valued. countsCost false: the hold was counted before (a draw
+    // fixed before the program ended).
+    void OnDraw(bool countsCost);
     // Nothing to hint at: the panel, the marks and the button go.
     void Clear();
 
+    // Fills a waiting hint and values waiting holds once the tables are built.
+    void Update() override;
+
 private:
-    std::optional<std::vector<HoldValue>> HoldValues() const;
-    void ShowPanel(const std::vector<HoldValue>& holds);
+    // A hold that waits for the tables to be valued.
+    struct DrawnHold {
+        LevelScene game;
+        FiveCodes dealt;
+        std::vector<std::string> cardNames;  // for the trainer's tip
+        unsigned held;
+        int level;
+        std::int64_t coinsBet;
+        bool countsCost;
+    };
+
+    std::optional<DrawnHold> HoldOfHand() const;
+    static std::optional<std::vector<HoldValue>> HoldValues(const DrawnHold& hold);
+    void Value(const DrawnHold& hold, const std::vector<HoldValue>& holds) const;
+    void ShowHint(const std::vector<std::string>& cardNames, const std::vector<HoldValue>& holds);
+    void ShowWaiting();
     void ShowMarks(unsigned held);
-    void ShowTrainerTip(double coinsLost, const HoldValue& best) const;
-    std::string HoldText(unsigned held) const;
+    void ShowTrainerTip(double coinsLost, const std::string& bestHold) const;
+    static std::string HoldText(const std::vector<std::string>& cardNames, unsigned held);
 
     std::vector<MyCard*> hand_;
+    bool hintWaits_ = false;
+    std::vector<DrawnHold> waiting_;
 };

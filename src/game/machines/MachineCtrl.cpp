@@ -18,10 +18,12 @@
 #include "game/machines/MachineParts.h"
 #include "game/machines/StoredRound.h"
 #include "game/machines/TableMachine.h"
+#include "game/machines/TableStrategy.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/store/ADManager.h"
+#include "game/strategy/WorkBudget.h"
 
 eng::Ref<MachineCtrl> MachineCtrl::instance;
 
@@ -55,6 +57,9 @@ void MachineCtrl::Start() {
 // The logos lie beside the table, over the lobby, not in it: hidden with the
 // table, so neither covers the lobby at launch nor stays over the game list
 // when back is pressed while they fade.
+// The strategy of the game on the table is worked out a slice of each frame.
+void MachineCtrl::Update() { TableStrategy::Work(WorkBudget(TableStrategy::kSlice)); }
+
 void MachineCtrl::OnDisable() {
     for (const eng::Ref<eng::Image>& logo : {imgLogo, imgLogo2}) {
         if (!logo) continue;
@@ -122,7 +127,10 @@ void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
     curMachine->ResetMachine(level);
     curMachine->UpdateUI();
     payTable = curMachine->GetPayTable();
-    if (payTable) del_checkWin = Win::GetDelegateByTable(*payTable);
+    if (payTable) {
+        del_checkWin = Win::GetDelegateByTable(*payTable);
+        TableStrategy::Prepare(*payTable, level, mode);
+    }
     ShowMachineResetAnim();
     if (UILobby* lobby = UILobby::instance.get()) {
         if (lobby->leftView) lobby->leftView->AddLevelEnterCount(level);

@@ -14,7 +14,6 @@
 #include "game/machines/DealSpeed.h"
 #include "game/machines/MachineParts.h"
 #include "game/progress/GameData.h"
-#include "game/progress/PlayStats.h"
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -59,9 +58,8 @@ void MachineNormalPlay::ClearForPress() {
     TableMachine::ClearForPress();
     if (!holdHint) return;
     if (Ctrl().dealState != DealState::WaitDraw) return holdHint->Clear();
-    const auto cost = holdHint->OnDraw();
     // A draw fixed before the program ended was counted then.
-    if (!round() || !round()->drawn) PlayStats::AddHoldCost(Ctrl().curLevel, cost);
+    holdHint->OnDraw(!round() || !round()->drawn);
 }
 
 void MachineNormalPlay::CheckToDeal() {

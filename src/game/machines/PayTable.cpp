@@ -10,6 +10,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFit.h"
+#include "game/cards/BestPlayReturns.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/MyExtension.h"
@@ -45,11 +46,6 @@ std::string Percent(double rate, int decimals) {
     return text;
 }
 
-constexpr int kFirstRounds = 3000;
-constexpr int kRoundsPerFrame = 300;
-constexpr double kSharpEnough = 0.002;
-constexpr std::int64_t kMostRounds = 2'000'000;
-
 std::string RulesThatLowerIt(PlayMode mode) {
     const bool wild = MachineCtrl::instance && MachineCtrl::instance->wildType != CardType::None;
     if (mode == PlayMode::MultiPlay)
@@ -58,6 +54,15 @@ std::string RulesThatLowerIt(PlayMode mode) {
                     : "Lower than one hand: an extra hand that wins is dealt again 1 time in 2.";
     return wild ? "Lower than one hand: a wild card that comes up is dealt again 1 time in 2."
                 : "No rule of this machine lowers the odds; the ladder doubles each level's pays.";
+}
+
+// "Return in this mode: 79.4 %", or for a simulated figure
+// "Return in this mode: about 56.6 % (very likely between 56.3 % and 57.0 %)".
+std::string ModeReturnText(const ModeReturnFigure& figure) {
+    const ReturnEstimate& e = figure.estimate;
+    if (figure.exact) return "Return in this mode: " + Percent(e.mean, 1);
+    return "Return in this mode: about " + Percent(e.mean, 1) + " (very likely between " + Percent(e.low, 1) + " and " +
+           Percent(e.high, 1) + ")";
 }
 
 bool IsScene(LevelScene level) { return level == LevelScene::StartScene || level == LevelScene::LobbyScene; }
@@ -175,34 +180,22 @@ void PayTable::SetBetIdBg() {
 
 void PayTable::ShowReturn() {
     if (!txtReturn || IsScene(level_)) return;
-    if (CurrentMode() != PlayMode::NormalPlay) {
-        // Worked out once the panel is open, not each time a game opens.
-        if (gameObject().activeInHierarchy()) return ShowModeReturn(kFirstRounds);
-        txtReturn->SetText("");
-        if (txtReturnRules) txtReturnRules->SetText("");
-        return;
-    }
+    if (CurrentMode() != PlayMode::NormalPlay) return ShowModeReturn();
     const int betId = MachineCtrl::instance ? MachineCtrl::instance->curBetId : 1;
-    const std::optional<double> rate = TableStrategy::BestPlayReturn(*this, level_, std::clamp(betId, 1, 5));
+    const std::optional<double> rate = BestPlayReturns::Of(level_, std::clamp(betId, 1, 5));
     txtReturn->SetText(rate ? "Return with best play: " + Percent(*rate, 2) : "");
     if (txtReturnRules) txtReturnRules->SetText("");
 }
 
+// The figure is worked out a slice of each frame from the moment the game opens; the open panel follows it.
 void PayTable::Update() {
-    if (txtReturn && !IsScene(level_) && CurrentMode() != PlayMode::NormalPlay) ShowModeReturn(kRoundsPerFrame);
+    if (txtReturn && !IsScene(level_) && CurrentMode() != PlayMode::NormalPlay) ShowModeReturn();
 }
 
-void PayTable::ShowModeReturn(int moreRounds) {
+void PayTable::ShowModeReturn() {
     const PlayMode mode = CurrentMode();
-    const auto settled = TableStrategy::ModeReturn(*this, level_, mode, handsInPlay, 0);
-    if (!settled) return;
-    // Sharp enough, or played long enough: no more rounds.
-    const bool done = (settled->rounds > 0 && settled->halfWidth < kSharpEnough) || settled->rounds >= kMostRounds;
-    const auto estimate = done ? settled : TableStrategy::ModeReturn(*this, level_, mode, handsInPlay, moreRounds);
-    std::string line = "Return in this mode: about " + Percent(estimate->mean, 1);
-    if (estimate->rounds > 0)
-        line += "  (95 %: " + Percent(estimate->mean - estimate->halfWidth, 1) + " to " +
-                Percent(estimate->mean + estimate->halfWidth, 1) + ")";
+    const std::optional<ModeReturnFigure> figure = TableStrategy::ModeReturn(level_, mode, handsInPlay);
+    const std::string line = figure ? ModeReturnText(*figure) : "Return in this mode: \u2026";
     txtReturn->SetText(line);
     if (txtReturnRules) txtReturnRules->SetText(RulesThatLowerIt(mode));
 }

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <map>
 #include <memory>
-#include <string_view>
 
 #include "engine/core/IntegerMath.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/HandText.h"
+#include "game/cards/ModeOfGame.h"
 #include "game/cards/PayTableCatalogue.h"
 
 namespace {
@@ -128,14 +128,6 @@ std::optional<Fields> FieldsOf(const std::string& text, std::string& error) {
         }
     }
     return fields;
-}
-
-// The game lists name each game after its mode.
-PlayMode ModeOfGame(LevelScene game) {
-    const std::string_view name = EnumName(game);
-    if (name.starts_with("MULTIPLAY_")) return PlayMode::MultiPlay;
-    if (name.starts_with("MULTISTRIKE_")) return PlayMode::MultiStrike;
-    return PlayMode::NormalPlay;
 }
 
 bool IsLadderBet(std::int64_t bet) {

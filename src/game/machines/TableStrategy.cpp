@@ -1,68 +1,141 @@
 #include "game/machines/TableStrategy.h"
 
-#include "game/cards/BestPlayReturns.h"
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/SceneObject.h"
 #include "game/cards/MachineCtrl.h"
 #include "game/cards/PayTable.h"
 #include "game/machines/TableRules.h"
+#include "game/strategy/ModeAnalyzer.h"
+#include "game/strategy/StrategyAnalyzer.h"
+#include "game/strategy/WorkBudget.h"
 
 namespace {
 constexpr int kTableLevels = 5;
 constexpr int kModeLevels = 1;
 constexpr std::uint64_t kSimulationSeed = 20261224;
-}
+// The simulation plays this many rounds, open panel or not, before its
+// figure is shown, and more only while the pays panel is open.
+constexpr std::int64_t kFirstShownRounds = 3000;
+// Enough: the range is this narrow, or this many rounds are played.
+constexpr double kSharpEnough = 0.004;
+constexpr std::int64_t kMostRounds = 2'000'000;
+
+int LevelCountOf(PlayMode mode) { return mode == PlayMode::NormalPlay ? kTableLevels : kModeLevels; }
+
+bool IsSettled(const ReturnEstimate& e) { return e.high - e.low < kSharpEnough || e.rounds >= kMostRounds; }
+}  // namespace
+
+struct TableStrategy::Kept {
+    LevelScene game = LevelScene::LoadScene;
+    PlayMode mode = PlayMode::NormalPlay;
+    CardType wild = CardType::None;
+    eng::Ref<PayTable> table;
+    std::unique_ptr<TableRules> rules;
+    std::unique_ptr<StrategyAnalyzer> analyzer;
+    std::unique_ptr<ModeAnalyzer> modeAnalyzer;
+    std::unique_ptr<ModeSimulator> simulator;
+    int simulatedHands = 0;
+    // Per game, mode and hand count (1 for the ladder).
+    std::map<std::tuple<LevelScene, PlayMode, int>, ModeReturnFigure> returns;
+};
 
 TableStrategy::Kept& TableStrategy::kept() {
     static Kept kept;
     return kept;
 }
 
-const StrategyAnalyzer* TableStrategy::For(PayTable& table, LevelScene game, int levelCount) {
+void TableStrategy::Prepare(PayTable& table, LevelScene game, PlayMode mode) {
     MachineCtrl* ctrl = MachineCtrl::instance.get();
-    if (!ctrl) return nullptr;
+    if (!ctrl) return;
     Kept& k = kept();
-    if (!k.analyzer || k.game != game || k.levelCount != levelCount) {
-        k.simulator.reset();
-        k.analyzer.reset();  // one analyzer's tables at a time
-        const TableRules rules(*ctrl, table, levelCount);
-        k.analyzer = std::make_unique<StrategyAnalyzer>(rules);
-        k.game = game;
-        k.levelCount = levelCount;
-    }
-    return k.analyzer.get();
+    const bool same = k.analyzer && k.game == game && k.mode == mode && (k.analyzer->IsBuilt() || k.table == &table);
+    if (same) return;
+    Forget(k);
+    k.game = game;
+    k.mode = mode;
+    k.wild = ctrl->wildType;
+    k.table = &table;
+    k.rules = std::make_unique<TableRules>(*ctrl, table, LevelCountOf(mode));
+    k.analyzer = std::make_unique<StrategyAnalyzer>(*k.rules, StrategyAnalyzer::Later::kBuild);
 }
 
-bool TableStrategy::IsReady(LevelScene game, int levelCount) {
+// One analyzer's tables at a time; the returns stay.
+void TableStrategy::Forget(Kept& k) {
+    k.simulator.reset();
+    k.modeAnalyzer.reset();
+    k.analyzer.reset();
+    k.rules.reset();
+    k.table = nullptr;
+    k.simulatedHands = 0;
+}
+
+void TableStrategy::Work(const WorkBudget& budget) {
+    Kept& k = kept();
+    if (!k.analyzer) return;
+    if (!BuildAnalyzer(k, budget) || k.mode == PlayMode::NormalPlay) return;
+    if (WorkModeReturns(k, budget)) Simulate(k);
+}
+
+bool TableStrategy::BuildAnalyzer(Kept& k, const WorkBudget& budget) {
+    if (k.analyzer->IsBuilt()) return true;
+    // The rules ask the table's evaluator: gone with the table, the half-built tables go too.
+    if (!k.table || !MachineCtrl::instance) {
+        Forget(k);
+        return false;
+    }
+    if (!k.analyzer->Build(budget)) return false;
+    k.rules.reset();
+    return true;
+}
+
+bool TableStrategy::WorkModeReturns(Kept& k, const WorkBudget& budget) {
+    const bool exact = k.wild == CardType::None;
+    const bool known = k.returns.contains({k.game, k.mode, 1}) || k.returns.contains({k.game, k.mode, 25});
+    if (exact && known) return false;
+    if (!k.modeAnalyzer) {
+        // Simulated multi-hand play needs only the sums its holds are chosen by; the ladder also its level values.
+        const bool worksReturns = exact || k.mode == PlayMode::MultiStrike;
+        k.modeAnalyzer = std::make_unique<ModeAnalyzer>(*k.analyzer, k.mode, worksReturns);
+    }
+    if (!k.modeAnalyzer->Work(budget)) return false;
+    if (!exact) return true;
+    if (k.mode == PlayMode::MultiStrike)
+        k.returns[{k.game, k.mode, 1}] = {true, {k.modeAnalyzer->StrikeReturn(), 0, 0, 0}};
+    else
+        for (int hands : kMultiPlayHandCounts)
+            k.returns[{k.game, k.mode, hands}] = {true, {k.modeAnalyzer->MultiPlayReturn(hands), 0, 0, 0}};
+    k.modeAnalyzer.reset();
+    return false;
+}
+
+// A few thousand rounds whatever the player does; more only while the pays
+// panel is open, until the range is narrow.
+void TableStrategy::Simulate(Kept& k) {
+    const int hands = k.mode == PlayMode::MultiPlay && k.table ? k.table->handsInPlay : 1;
+    const auto key = std::make_tuple(k.game, k.mode, hands);
+    const auto known = k.returns.find(key);
+    if (known != k.returns.end() && IsSettled(known->second.estimate)) return;
+    if (!k.simulator || k.simulatedHands != hands) {
+        k.simulator = std::make_unique<ModeSimulator>(*k.modeAnalyzer, k.wild, k.mode, hands, kSimulationSeed);
+        k.simulatedHands = hands;
+    }
+    const bool panelOpen = k.table && k.table->gameObject().activeInHierarchy();
+    if (k.simulator->Rounds() >= kFirstShownRounds && !panelOpen) return;
+    k.simulator->Play(WorkBudget(kSimulationSlice));
+    if (k.simulator->Rounds() >= kFirstShownRounds) k.returns[key] = {false, k.simulator->Estimate()};
+}
+
+const StrategyAnalyzer* TableStrategy::Ready(LevelScene game, int levelCount) {
     const Kept& k = kept();
-    return k.analyzer && k.game == game && k.levelCount == levelCount;
+    const bool ready = k.analyzer && k.game == game && LevelCountOf(k.mode) == levelCount && k.analyzer->IsBuilt();
+    return ready ? k.analyzer.get() : nullptr;
 }
 
-std::optional<double> TableStrategy::BestPlayReturn(PayTable& table, LevelScene game, int level) {
-    if (const auto written = BestPlayReturns::Of(game, level)) return written;
-    Kept& k = kept();
-    const auto known = k.returns.find({game, level});
-    if (known != k.returns.end()) return known->second;
-    const StrategyAnalyzer* analyzer = For(table, game, kTableLevels);
-    if (!analyzer) return std::nullopt;
-    return k.returns[{game, level}] = analyzer->Solve(level).returnRate;
-}
-
-std::optional<ReturnEstimate> TableStrategy::ModeReturn(PayTable& table, LevelScene game, PlayMode mode, int hands,
-                                                       int moreRounds) {
-    Kept& k = kept();
-    if (const auto known = k.fairStrikeReturns.find(game); mode == PlayMode::MultiStrike && known != k.fairStrikeReturns.end())
-        return ReturnEstimate{known->second, 0, 0};
-    const StrategyAnalyzer* analyzer = For(table, game, kModeLevels);
-    if (!analyzer) return std::nullopt;
-    const CardType wild = MachineCtrl::instance->wildType;
-    if (mode == PlayMode::MultiStrike && wild == CardType::None) {
-        const PerfectPlay level = analyzer->Solve(kModeLevels);
-        const double exact = ModeSimulator::FairStrikeReturn(level.returnRate, 1 - level.noneProbability);
-        return ReturnEstimate{k.fairStrikeReturns[game] = exact, 0, 0};
-    }
-    if (!k.simulator || k.simulated != mode) {
-        k.simulator = std::make_unique<ModeSimulator>(*analyzer, wild, mode, kSimulationSeed);
-        k.simulated = mode;
-    }
-    k.simulator->Play(moreRounds);
-    return k.simulator->Estimate(hands);
+std::optional<ModeReturnFigure> TableStrategy::ModeReturn(LevelScene game, PlayMode mode, int hands) {
+    const Kept& k = kept();
+    const auto known = k.returns.find({game, mode, mode == PlayMode::MultiPlay ? hands : 1});
+    if (known == k.returns.end()) return std::nullopt;
+    return known->second;
 }

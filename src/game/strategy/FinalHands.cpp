@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "game/strategy/WorkBudget.h"
 
 namespace {
 // Five cards of the sorted ranks whose suits give the look's suit state, or
@@ -26,27 +27,40 @@ std::optional<FiveCodes> Example(const std::array<int, kHandSize>& ranks, int su
     return hand;
 }
 
-// Calls visit(ranks) for every sorted multiset of five ranks.
-template <class Visit>
-void ForEachRankMultiset(Visit&& visit) {
-    std::array<int, kHandSize> r{};
-    for (r[0] = 0; r[0] < kRankCount; ++r[0])
-        for (r[1] = r[0]; r[1] < kRankCount; ++r[1])
-            for (r[2] = r[1]; r[2] < kRankCount; ++r[2])
-                for (r[3] = r[2]; r[3] < kRankCount; ++r[3])
-                    for (r[4] = r[3]; r[4] < kRankCount; ++r[4]) visit(r);
+// Steps sorted ranks r0 <= ... <= r4 to the next multiset; false after the last.
+bool NextMultiset(std::array<int, kHandSize>& r) {
+    for (int i = kHandSize - 1; i >= 0; --i) {
+        if (r[static_cast<std::size_t>(i)] + 1 >= kRankCount) continue;
+        const int value = r[static_cast<std::size_t>(i)] + 1;
+        for (int j = i; j < kHandSize; ++j) r[static_cast<std::size_t>(j)] = value;
+        return true;
+    }
+    return false;
 }
 }  // namespace
 
-FinalHands::FinalHands(const HandRules& rules) : look_(rules.WildRank()), classOfLook_(HandLook::kCount, -1) {
-    ForEachRankMultiset([&](const std::array<int, kHandSize>& ranks) {
-        for (int state = 0; state < HandLook::kSuitStates; ++state) {
-            const std::optional<FiveCodes> hand = Example(ranks, state, rules.WildRank());
-            if (!hand) continue;
-            classOfLook_[static_cast<std::size_t>(look_.KeyOf(*hand))] =
-                static_cast<std::int16_t>(ClassOfWins(rules.BestWins(*hand)));
-        }
-    });
+FinalHands::FinalHands(const HandRules& rules) : FinalHands(rules.WildRank()) {
+    Classify(rules, WorkBudget::Unlimited());
+}
+
+FinalHands::FinalHands(CardType wild) : look_(wild), wild_(wild), classOfLook_(HandLook::kCount, -1) {}
+
+bool FinalHands::Classify(const HandRules& rules, const WorkBudget& budget) {
+    // At least one step a call, however short the budget.
+    while (!classified_) {
+        ClassifyRanks(rules);
+        classified_ = !NextMultiset(nextRanks_);
+        if (budget.Spent()) break;
+    }
+    return classified_;
+}
+
+void FinalHands::ClassifyRanks(const HandRules& rules) {
+    for (int state = 0; state < HandLook::kSuitStates; ++state) {
+        const std::optional<FiveCodes> hand = Example(nextRanks_, state, wild_);
+        if (!hand) continue;
+        classOfLook_[static_cast<std::size_t>(look_.KeyOf(*hand))] = static_cast<std::int16_t>(ClassOfWins(rules.BestWins(*hand)));
+    }
 }
 
 int FinalHands::ClassOfWins(const LevelWins& wins) {

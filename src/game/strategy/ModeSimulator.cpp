@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/strategy/FinalHands.h"
+#include "game/strategy/HoldSums.h"
+#include "game/strategy/ModeAnalyzer.h"
+#include "game/strategy/ModeHolds.h"
 #include "game/strategy/StrategyAnalyzer.h"
+#include "game/strategy/WorkBudget.h"
 
 namespace {
 constexpr int kLevel = 1;  // the multi modes pay from level 1
@@ -11,42 +16,41 @@ constexpr int kMainRedrawOdds = 3;
 constexpr int kStrikeRedrawOdds = 2;
 constexpr int kRefillOdds = 2;
 constexpr double kZ95 = 1.959964;
-constexpr int kExtraHands = ModeSimulator::kMostHands - 1;
+constexpr int kMostHands = 25;
+// A round takes a few microseconds: the clock is read every few rounds.
+constexpr int kRoundsPerLook = 4;
 
-double Variance(double sumSq, double sum, double n) { return std::max(0.0, sumSq / n - (sum / n) * (sum / n)); }
+bool Keeps(unsigned held, int p) { return (held >> p) & 1u; }
 }  // namespace
 
-ModeSimulator::ModeSimulator(const StrategyAnalyzer& analyzer, CardType wild, PlayMode mode, std::uint64_t seed)
-    : analyzer_(analyzer), wild_(wild), mode_(mode), random_(seed) {}
-
-double ModeSimulator::FairStrikeReturn(double levelReturn, double winChance) {
-    const double passChance = 1 - std::pow(1 - kFreePassPercent / 100, kHandSize);
-    double reach = 1;  // the chance to play the level
-    double won = 0;
-    for (int level = 0; level < kStrikeLevels; ++level) {
-        won += reach * levelReturn * std::ldexp(1.0, level);
-        const double pass = level < kStrikeLevels - 1 ? passChance : 0;
-        reach *= winChance + (1 - winChance) * pass;
-    }
-    return won / kStrikeLevels;
-}
+ModeSimulator::ModeSimulator(const ModeAnalyzer& mode, CardType wild, PlayMode playMode, int hands, std::uint64_t seed)
+    : mode_(mode), wild_(wild), playMode_(playMode), hands_(std::clamp(hands, 1, kMostHands)), random_(seed) {}
 
 void ModeSimulator::Play(int rounds) {
-    for (int i = 0; i < rounds; ++i) mode_ == PlayMode::MultiStrike ? PlayStrikeRound() : PlayMultiHandRound();
+    for (int i = 0; i < rounds; ++i) Add(PlayRound());
 }
 
-ReturnEstimate ModeSimulator::Estimate(int hands) const {
-    const Sums& s = sums_;
-    if (s.rounds == 0) return {};
-    const auto n = static_cast<double>(s.rounds);
-    // A round's return: the main hand and hands - 1 extra hands, per credit of each.
-    const double h = mode_ == PlayMode::MultiStrike ? 1 : std::clamp(hands, 1, kMostHands);
-    const double k = h - 1;
-    const double mean = (s.main / n + k * s.extra / n) / h;
-    const double cov = s.cross / n - (s.main / n) * (s.extra / n);
-    const double var =
-        (Variance(s.mainSq, s.main, n) + k * k * Variance(s.extraSq, s.extra, n) + 2 * k * cov) / (h * h);
-    return {mean, kZ95 * std::sqrt(std::max(0.0, var) / n), s.rounds};
+void ModeSimulator::Play(const WorkBudget& budget) {
+    while (!budget.Spent()) Play(kRoundsPerLook);
+}
+
+double ModeSimulator::PlayRound() {
+    return playMode_ == PlayMode::MultiStrike ? PlayStrikeRound() : PlayMultiHandRound();
+}
+
+void ModeSimulator::Add(double perCredit) {
+    ++rounds_;
+    sum_ += perCredit;
+    sumSq_ += perCredit * perCredit;
+}
+
+ReturnEstimate ModeSimulator::Estimate() const {
+    if (rounds_ == 0) return {};
+    const auto n = static_cast<double>(rounds_);
+    const double mean = sum_ / n;
+    const double variance = std::max(0.0, sumSq_ / n - mean * mean);
+    const double halfWidth = kZ95 * std::sqrt(variance / n);
+    return {mean, mean - halfWidth, mean + halfWidth, rounds_};
 }
 
 void ModeSimulator::NewDeck() {
@@ -74,7 +78,7 @@ CardCode ModeSimulator::ExtraCard() {
 
 void ModeSimulator::FillExtra(FiveCodes& hand, unsigned held) {
     std::array<bool, kHandSize> placed{};
-    for (int p = 0; p < kHandSize; ++p) placed[static_cast<std::size_t>(p)] = (held >> p) & 1u;
+    for (int p = 0; p < kHandSize; ++p) placed[static_cast<std::size_t>(p)] = Keeps(held, p);
     for (int p = 0; p < kHandSize; ++p) {
         if (placed[static_cast<std::size_t>(p)]) continue;
         for (;;) {
@@ -90,57 +94,57 @@ void ModeSimulator::FillExtra(FiveCodes& hand, unsigned held) {
     }
 }
 
-void ModeSimulator::PlayMultiHandRound() {
+// The best hold of the sorted hand for the round: in multi-hand for the hands
+// in play, on a strike level for the level and whether a pass moves play up anyway.
+unsigned ModeSimulator::BestHold(const FiveCodes& sorted, int strikeLevel, bool freePass) const {
+    const hold_math::SubsetRanks ranks = hold_math::RanksOfSubsets(sorted);
+    const int dealtClass = mode_.Analyzer().Hands().ClassOf(sorted);
+    const HoldSums pay = HoldSums::Of(ranks, dealtClass, mode_.Pays());
+    const HoldSums wins = HoldSums::Of(ranks, dealtClass, mode_.Wins());
+    if (playMode_ == PlayMode::MultiPlay) return ModeHolds::BestMultiPlay(pay, wins, hands_).held;
+    return ModeHolds::BestStrike(pay, wins, freePass ? 0 : mode_.StrikeGoOn(strikeLevel)).held;
+}
+
+double ModeSimulator::PlayMultiHandRound() {
+    const StrategyAnalyzer& analyzer = mode_.Analyzer();
     NewDeck();
     FiveCodes dealt{};
     for (CardCode& card : dealt) card = TakeCard(kMainRedrawOdds);
-    const HoldValue best = analyzer_.HoldValues(dealt, kLevel).front();
-    double main = best.ev;  // exact while the main deck deals fairly
-    if (wild_ != CardType::None) {
-        FiveCodes drawn = dealt;
-        for (int p = 0; p < kHandSize; ++p)
-            if (!((best.held >> p) & 1u)) drawn[static_cast<std::size_t>(p)] = TakeCard(kMainRedrawOdds);
-        main = static_cast<double>(analyzer_.FinalPay(drawn, kLevel));
-    }
-    double extra = 0;
-    for (int k = 0; k < kExtraHands; ++k) {
+    std::sort(dealt.begin(), dealt.end());
+    const unsigned held = BestHold(dealt, 0, false);
+    FiveCodes drawn = dealt;
+    for (int p = 0; p < kHandSize; ++p)
+        if (!Keeps(held, p)) drawn[static_cast<std::size_t>(p)] = TakeCard(kMainRedrawOdds);
+    double won = static_cast<double>(analyzer.FinalPay(drawn, kLevel));
+    for (int k = 1; k < hands_; ++k) {
         FiveCodes hand = dealt;
-        FillExtra(hand, best.held);
-        if (analyzer_.FinalPay(hand, kLevel) > 0 && Below(kRefillOdds) == 1) FillExtra(hand, best.held);
-        extra += static_cast<double>(analyzer_.FinalPay(hand, kLevel));
+        FillExtra(hand, held);
+        if (analyzer.FinalPay(hand, kLevel) > 0 && Below(kRefillOdds) == 1) FillExtra(hand, held);
+        won += static_cast<double>(analyzer.FinalPay(hand, kLevel));
     }
-    extra /= kExtraHands;
-    sums_.main += main;
-    sums_.mainSq += main * main;
-    sums_.extra += extra;
-    sums_.extraSq += extra * extra;
-    sums_.cross += main * extra;
-    ++sums_.rounds;
+    return won / hands_;
 }
 
-void ModeSimulator::PlayStrikeRound() {
+double ModeSimulator::PlayStrikeRound() {
+    const StrategyAnalyzer& analyzer = mode_.Analyzer();
     std::int64_t won = 0;
-    bool freePass = false;
-    for (int level = 0; level < kStrikeLevels; ++level) {
+    for (int level = 0; level < ModeAnalyzer::kStrikeLevels; ++level) {
         NewDeck();
         FiveCodes hand{};
+        bool freePass = false;
         for (CardCode& card : hand) {
             card = TakeCard(kStrikeRedrawOdds);
-            if (level != kStrikeLevels - 1 && !freePass &&
-                std::uniform_real_distribution<double>(0, 100)(random_) < kFreePassPercent)
+            if (level != ModeAnalyzer::kStrikeLevels - 1 && !freePass &&
+                std::uniform_real_distribution<double>(0, 100)(random_) < ModeAnalyzer::kFreePassPercent)
                 freePass = true;
         }
-        const unsigned held = analyzer_.HoldValues(hand, kLevel).front().held;
+        std::sort(hand.begin(), hand.end());
+        const unsigned held = BestHold(hand, level, freePass);
         for (int p = 0; p < kHandSize; ++p)
-            if (!((held >> p) & 1u)) hand[static_cast<std::size_t>(p)] = TakeCard(kStrikeRedrawOdds);
-        const std::int64_t pay = analyzer_.FinalPay(hand, kLevel);
-        const bool goesOn = pay > 0 || freePass;
+            if (!Keeps(held, p)) hand[static_cast<std::size_t>(p)] = TakeCard(kStrikeRedrawOdds);
+        const std::int64_t pay = analyzer.FinalPay(hand, kLevel);
         won += pay << level;
-        freePass = false;
-        if (!goesOn) break;
+        if (pay == 0 && !freePass) break;
     }
-    const double perCredit = static_cast<double>(won) / kStrikeLevels;
-    sums_.main += perCredit;
-    sums_.mainSq += perCredit * perCredit;
-    ++sums_.rounds;
+    return static_cast<double>(won) / ModeAnalyzer::kStrikeLevels;
 }

@@ -8,18 +8,21 @@
 #include "game/cards/PlayMode.h"
 #include "game/strategy/CardCode.h"
 
-class StrategyAnalyzer;
+class ModeAnalyzer;
+class WorkBudget;
 
-// An estimated return per credit bet and the half width of its 95 % interval.
+// An estimated return per credit bet, and the range it very likely lies in.
 struct ReturnEstimate {
     double mean = 0;
-    double halfWidth = 0;
+    double low = 0;
+    double high = 0;
     std::int64_t rounds = 0;
 };
 
 // The return of the multi-hand and multi-strike machines under their own card
-// rules, every hand held as the best single hand would be, estimated round by
-// round. The rules played are the machines' own:
+// rules, estimated round by round, each hand held as is best for the whole
+// round under fair dealing (ModeAnalyzer). The rules played are the machines'
+// own:
 // - multi-hand: the main hand's deck sets a wild card aside and draws again
 //   1 time in 3; each extra hand fills its free places with cards of any rank
 //   and suit (none twice in the hand), a wild one swapped 1 time in 3 for a
@@ -30,39 +33,35 @@ struct ReturnEstimate {
 //   the first three levels carries a free pass 2.5 times in 100.
 class ModeSimulator {
 public:
-    static constexpr int kMostHands = 25;
-    static constexpr int kStrikeLevels = 4;
-    static constexpr double kFreePassPercent = 2.5;
-
-    ModeSimulator(const StrategyAnalyzer& analyzer, CardType wild, PlayMode mode, std::uint64_t seed);
-
-    // The strike ladder's return, exact, when every level deals fairly: each
-    // level pays `levelReturn` per credit on average and wins with `winChance`.
-    static double FairStrikeReturn(double levelReturn, double winChance);
+    // hands: the multi-hand machine's hand count; the ladder ignores it.
+    ModeSimulator(const ModeAnalyzer& mode, CardType wild, PlayMode playMode, int hands, std::uint64_t seed);
 
     void Play(int rounds);
-    // For the multi-hand machine with `hands` hands in play; the strike ladder ignores it.
-    ReturnEstimate Estimate(int hands) const;
+    // Plays rounds until the budget is spent.
+    void Play(const WorkBudget& budget);
+    ReturnEstimate Estimate() const;
+    std::int64_t Rounds() const { return rounds_; }
 
 private:
-    struct Sums {
-        double main = 0, extra = 0, mainSq = 0, extraSq = 0, cross = 0;
-        std::int64_t rounds = 0;
-    };
-
-    void PlayMultiHandRound();
-    void PlayStrikeRound();
+    double PlayRound();
+    double PlayMultiHandRound();
+    double PlayStrikeRound();
     void NewDeck();
     CardCode TakeCard(int redrawOdds);
     CardCode ExtraCard();
     void FillExtra(FiveCodes& hand, unsigned held);
+    unsigned BestHold(const FiveCodes& sorted, int strikeLevel, bool freePass) const;
     bool IsWild(CardCode card) const { return wild_ != CardType::None && RankOf(card) == wild_; }
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    void Add(double perCredit);
 
-    const StrategyAnalyzer& analyzer_;
+    const ModeAnalyzer& mode_;
     CardType wild_;
-    PlayMode mode_;
+    PlayMode playMode_;
+    int hands_;
     std::mt19937_64 random_;
     std::vector<CardCode> deck_;
-    Sums sums_;
+    std::int64_t rounds_ = 0;
+    double sum_ = 0;
+    double sumSq_ = 0;
 };

@@ -7,55 +7,12 @@
 #include "game/strategy/Combinations.h"
 #include "game/strategy/FinalHands.h"
 #include "game/strategy/HandRules.h"
+#include "game/strategy/HoldMath.h"
 #include "game/strategy/SubsetCounts.h"
+#include "game/strategy/WorkBudget.h"
 
 namespace {
-constexpr int kHolds = 1 << kHandSize;
-constexpr int kDrawPile = kDeckSize - kHandSize;
-constexpr int kAllHeld = kHolds - 1;
-
-using SubsetRanks = std::array<std::uint32_t, kHolds>;
-using SubsetValues = std::array<std::int64_t, kHolds>;
-
-// Per hold: its card count, the number of draws it has, and its top card.
-struct HoldShape {
-    std::array<int, kHolds> size{};
-    std::array<std::int64_t, kHolds> draws{};
-    std::array<int, kHolds> top{};
-};
-
-constexpr HoldShape MakeHoldShape() {
-    HoldShape shape;
-    for (unsigned mask = 0; mask < kHolds; ++mask) {
-        shape.size[mask] = std::popcount(mask);
-        shape.draws[mask] = Combinations::Choose(kDrawPile, kHandSize - shape.size[mask]);
-        shape.top[mask] = std::bit_width(mask) - 1;
-    }
-    return shape;
-}
-constexpr HoldShape kShape = MakeHoldShape();
-
-int SizeOf(unsigned mask) { return kShape.size[mask]; }
-std::int64_t DrawsFor(unsigned mask) { return kShape.draws[mask]; }
-
-// Colex ranks of the 32 subsets of a sorted hand (bit j = card j).
-SubsetRanks RanksOfSubsets(const FiveCodes& sorted) {
-    SubsetRanks ranks{};
-    for (unsigned mask = 1; mask < kHolds; ++mask) {
-        const int top = kShape.top[mask];
-        ranks[mask] = ranks[mask & ~(1u << top)] +
-                      static_cast<std::uint32_t>(Combinations::Choose(sorted[static_cast<std::size_t>(top)], SizeOf(mask)));
-    }
-    return ranks;
-}
-
-// From sums over every hand holding each subset to sums over the hands a
-// hold can draw to: the hands that hold none of the cards thrown away.
-void ExcludeDiscards(SubsetValues& values) {
-    for (unsigned bit = 1; bit < kHolds; bit <<= 1)
-        for (unsigned mask = 0; mask < kHolds; ++mask)
-            if (!(mask & bit)) values[mask] -= values[mask | bit];
-}
+using namespace hold_math;
 
 // Exact comparison of the two holds' pay sums per draw.
 bool Better(const SubsetValues& values, unsigned a, unsigned b) {
@@ -84,12 +41,25 @@ std::string HoldValue::MaskText() const {
     return text;
 }
 
-StrategyAnalyzer::StrategyAnalyzer(const HandRules& rules)
-    : table_(rules.Table()),
+StrategyAnalyzer::StrategyAnalyzer(const HandRules& rules) : StrategyAnalyzer(rules, Later::kBuild) {
+    Build(WorkBudget::Unlimited());
+}
+
+StrategyAnalyzer::StrategyAnalyzer(const HandRules& rules, Later)
+    : rules_(&rules),
+      table_(rules.Table()),
       levels_(std::clamp(rules.LevelCount(), 1, FinalHands::kMaxLevels)),
       dealtClasses_(SuitClasses()),
-      hands_(std::make_unique<FinalHands>(rules)),
-      counts_(std::make_unique<SubsetCounts>(*hands_)) {}
+      hands_(std::make_unique<FinalHands>(rules.WildRank())) {}
+
+bool StrategyAnalyzer::Build(const WorkBudget& budget) {
+    if (!rules_) return true;
+    if (!hands_->Classify(*rules_, budget)) return false;
+    if (!counts_) counts_ = std::make_unique<SubsetCounts>(hands_->ClassCount());
+    if (!counts_->Count(*hands_, budget)) return false;
+    rules_ = nullptr;
+    return true;
+}
 
 StrategyAnalyzer::~StrategyAnalyzer() = default;
 

@@ -4,6 +4,7 @@
 
 #include "game/strategy/Combinations.h"
 #include "game/strategy/FinalHands.h"
+#include "game/strategy/WorkBudget.h"
 
 namespace {
 constexpr int kFour = 4;
@@ -29,67 +30,75 @@ bool NextSet(std::span<CardCode> set) {
 }
 }  // namespace
 
-SubsetCounts::SubsetCounts(const FinalHands& hands) : classes_(hands.ClassCount()) {
-    CountFourCardSets(hands);
-    for (int size = kFour - 1; size >= 0; --size) CountFromLarger(size);
+SubsetCounts::SubsetCounts(const FinalHands& hands) : SubsetCounts(hands.ClassCount()) {
+    Count(hands, WorkBudget::Unlimited());
 }
 
-void SubsetCounts::CountFourCardSets(const FinalHands& hands) {
-    const auto classes = static_cast<std::size_t>(classes_);
-    fourCards_.assign(SetCount(kFour) * classes, 0);
-    std::uint8_t* row = fourCards_.data();
-    std::array<CardCode, kFour> four{};
-    for (int c3 = 3; c3 < kDeckSize; ++c3)
-        for (int c2 = 2; c2 < c3; ++c2)
-            for (int c1 = 1; c1 < c2; ++c1)
-                for (int c0 = 0; c0 < c1; ++c0, row += classes) {
-                    four = {static_cast<CardCode>(c0), static_cast<CardCode>(c1), static_cast<CardCode>(c2),
-                            static_cast<CardCode>(c3)};
-                    hands.ForEachCompletion(four, [row](int payClass, int n) { row[payClass] += static_cast<std::uint8_t>(n); });
-                }
+SubsetCounts::SubsetCounts(int classes) : classes_(classes) {
+    fourCards_.assign(SetCount(kFour) * static_cast<std::size_t>(classes_), 0);
+}
+
+bool SubsetCounts::Count(const FinalHands& hands, const WorkBudget& budget) {
+    // A set takes well under a microsecond: the clock is read every few of them.
+    constexpr int kSetsPerLook = 64;
+    // At least one step a call, however short the budget.
+    while (size_ >= 0) {
+        for (int n = 0; n < kSetsPerLook && size_ >= 0; ++n) {
+            size_ == kFour ? CountFourCardSet(hands) : CountFromLarger();
+            ++rank_;
+            const std::span<CardCode> current(set_.data(), static_cast<std::size_t>(size_));
+            if (size_ == 0 || !NextSet(current)) StartSize(size_ - 1);
+        }
+        if (budget.Spent()) break;
+    }
+    return size_ < 0;
+}
+
+void SubsetCounts::StartSize(int size) {
+    size_ = size;
+    rank_ = 0;
+    for (int i = 0; i < kFour; ++i) set_[static_cast<std::size_t>(i)] = static_cast<CardCode>(i);
+    if (size_ >= 0) fewerCards_[static_cast<std::size_t>(size_)].assign(SetCount(size_) * static_cast<std::size_t>(classes_), 0);
+}
+
+void SubsetCounts::CountFourCardSet(const FinalHands& hands) {
+    std::uint8_t* row = &fourCards_[rank_ * static_cast<std::size_t>(classes_)];
+    hands.ForEachCompletion(set_, [row](int payClass, int n) { row[payClass] += static_cast<std::uint8_t>(n); });
 }
 
 // Each hand holding a k-card set holds 5 - k of its (k+1)-card supersets.
-void SubsetCounts::CountFromLarger(int size) {
+void SubsetCounts::CountFromLarger() {
     const auto classes = static_cast<std::size_t>(classes_);
-    std::vector<std::uint32_t>& counts = fewerCards_[static_cast<std::size_t>(size)];
-    counts.assign(SetCount(size) * classes, 0);
-    std::array<CardCode, kFour> set{};
-    for (int i = 0; i < size; ++i) set[static_cast<std::size_t>(i)] = static_cast<CardCode>(i);
-    const std::span<CardCode> current(set.data(), static_cast<std::size_t>(size));
-    std::size_t rank = 0;
-    do {
-        std::uint32_t* row = &counts[rank * classes];
-        std::array<CardCode, kFour> larger{};
-        for (int added = 0; added < kDeckSize; ++added) {
-            if (std::find(current.begin(), current.end(), added) != current.end()) continue;
-            const auto above = std::upper_bound(current.begin(), current.end(), added);
-            auto next = std::copy(current.begin(), above, larger.begin());
-            *next++ = static_cast<CardCode>(added);
-            std::copy(above, current.end(), next);
-            const std::size_t at = Combinations::ColexRank({larger.data(), current.size() + 1}) * classes;
-            if (size + 1 == kFour)
-                AddRow(&fourCards_[at], row, classes);
-            else
-                AddRow(&fewerCards_[static_cast<std::size_t>(size + 1)][at], row, classes);
-        }
-        for (std::size_t c = 0; c < classes; ++c) row[c] /= static_cast<std::uint32_t>(kHandSize - size);
-        ++rank;
-    } while (size > 0 && NextSet(current));
+    std::uint32_t* row = &fewerCards_[static_cast<std::size_t>(size_)][rank_ * classes];
+    const std::span<const CardCode> current(set_.data(), static_cast<std::size_t>(size_));
+    std::array<CardCode, kFour> larger{};
+    for (int added = 0; added < kDeckSize; ++added) {
+        if (std::find(current.begin(), current.end(), added) != current.end()) continue;
+        const auto above = std::upper_bound(current.begin(), current.end(), added);
+        auto next = std::copy(current.begin(), above, larger.begin());
+        *next++ = static_cast<CardCode>(added);
+        std::copy(above, current.end(), next);
+        const std::size_t at = Combinations::ColexRank({larger.data(), current.size() + 1}) * classes;
+        if (size_ + 1 == kFour)
+            AddRow(&fourCards_[at], row, classes);
+        else
+            AddRow(&fewerCards_[static_cast<std::size_t>(size_ + 1)][at], row, classes);
+    }
+    for (std::size_t c = 0; c < classes; ++c) row[c] /= static_cast<std::uint32_t>(kHandSize - size_);
 }
 
-std::uint32_t SubsetCounts::Count(int size, std::size_t at) const {
+std::uint32_t SubsetCounts::CountAt(int size, std::size_t at) const {
     return size == kFour ? fourCards_[at] : fewerCards_[static_cast<std::size_t>(size)][at];
 }
 
 void SubsetCounts::AddCounts(int size, std::uint32_t rank, std::int64_t sign, std::span<std::int64_t> counts) const {
     const std::size_t at = static_cast<std::size_t>(rank) * static_cast<std::size_t>(classes_);
-    for (std::size_t c = 0; c < counts.size(); ++c) counts[c] += sign * Count(size, at + c);
+    for (std::size_t c = 0; c < counts.size(); ++c) counts[c] += sign * CountAt(size, at + c);
 }
 
 std::int64_t SubsetCounts::PaySum(int size, std::uint32_t rank, std::span<const std::int64_t> payOfClass) const {
     const std::size_t at = static_cast<std::size_t>(rank) * static_cast<std::size_t>(classes_);
     std::int64_t sum = 0;
-    for (std::size_t c = 0; c < payOfClass.size(); ++c) sum += payOfClass[c] * Count(size, at + c);
+    for (std::size_t c = 0; c < payOfClass.size(); ++c) sum += payOfClass[c] * CountAt(size, at + c);
     return sum;
 }

@@ -4,7 +4,9 @@
 
 #include "game/cards/EvalTable.h"
 #include "game/machines/TableFixture.h"
+#include "game/machines/TableStrategy.h"
 #include "game/presentation/UISettingPanel.h"
+#include "game/progress/PlayStats.h"
 
 namespace {
 
@@ -13,7 +15,20 @@ protected:
     void SetUp() override {
         TableFixture::SetUp();
         Open();
+        WaitForTables();
         DealJacks();
+    }
+
+    // The game's tables are built a slice a frame from the moment it opens.
+    void WaitForTables() {
+        for (int frame = 0; frame < 3000 && !TableStrategy::Ready(ctrl->curLevel, 5); ++frame) Frames(1);
+        ASSERT_NE(TableStrategy::Ready(ctrl->curLevel, 5), nullptr);
+    }
+    // As if the game had only just opened: its tables are built again from nothing.
+    void BuildTablesAgain() {
+        TableStrategy::Prepare(*ctrl->payTable, LevelScene::BONUS_POKER, PlayMode::NormalPlay);
+        TableStrategy::Prepare(*ctrl->payTable, ctrl->curLevel, PlayMode::NormalPlay);
+        ASSERT_EQ(TableStrategy::Ready(ctrl->curLevel, 5), nullptr);
     }
 
     // A pair of jacks with three low cards of three suits: hold the jacks.
@@ -43,6 +58,32 @@ TEST_F(HoldHintRound, MarksTheBestHoldAndListsFiveHoldsWithoutHoldingAny) {
     TapOn("MachineNormalPlay/btnHint");
     EXPECT_FALSE(Object("MachineNormalPlay/objHintPanel").activeSelf());
     EXPECT_FALSE(MarkShown(0));
+}
+
+TEST_F(HoldHintRound, WaitsWithoutBlockingWhileTheTablesAreBuiltAndThenFillsIn) {
+    BuildTablesAgain();
+    TapOn("MachineNormalPlay/btnHint");
+    EXPECT_TRUE(Object("MachineNormalPlay/objHintPanel").activeSelf());
+    EXPECT_EQ(TextOf("MachineNormalPlay/txtHolds_0"), HoldHint::kWaiting);
+    EXPECT_FALSE(MarkShown(0));
+    WaitForTables();
+    Frames(1);
+    EXPECT_EQ(TextOf("MachineNormalPlay/txtHolds_0"), "J\u2660  J\u2665");
+    EXPECT_TRUE(MarkShown(0));
+    EXPECT_NEAR(Value(0), 1.537, 0.0005);
+}
+
+TEST_F(HoldHintRound, AHoldDrawnBeforeTheTablesAreBuiltIsValuedOnceTheyAre) {
+    BuildTablesAgain();
+    TapOn("MachineNormalPlay/cards_2");  // the 4 alone, not the jacks
+    ctrl->OnBtnDeal();
+    EXPECT_EQ(PlayStats::Of(LevelScene::JACKS_OR_BETTER).holdCostCents, 0) << "not valued yet";
+    RunSeconds(1.0);
+    WaitForTables();
+    Frames(1);
+    const std::int64_t cents = PlayStats::Of(LevelScene::JACKS_OR_BETTER).holdCostCents;
+    EXPECT_GT(cents, 100 * 100) << "about 1.1 credits of 100 coins";
+    EXPECT_LT(cents, 100 * 130);
 }
 
 TEST_F(HoldHintRound, GoesAwayAtTheDrawAndIsOffUntilTheNextHandIsDealt) {

@@ -7,6 +7,8 @@
 #include "engine/core/RuntimeContext.h"
 #include "engine/services/SettingsAccess.h"
 #include "game/machines/TableFixture.h"
+#include "game/machines/TableRules.h"
+#include "game/strategy/StrategyAnalyzer.h"
 
 namespace {
 
@@ -79,6 +81,31 @@ TEST_F(StatsOfPlay, ARoundCountsItsHandBetAndWinWithTheCoins) {
     EXPECT_EQ(jacks.coinsWon, 900);
     EXPECT_EQ(jacks.bestWin, 900);
     EXPECT_EQ(data->TotalCoins(), 20000 - 100 + 900);
+}
+
+// Without HINT and with the trainer off, a hold worse than the best still
+// counts what it gave up: 100 coins times the credits between the two holds,
+// from the first round after the game opens.
+TEST_F(StatsOfPlay, FortyPoorHoldsWithoutHintOrTrainerCountTheirLostCoins) {
+    ctrl->ResetMachine(LevelScene::JACKS_OR_BETTER, PlayMode::NormalPlay);
+    // The same values, worked out apart from the table's own.
+    const TableRules tableRules(*ctrl, *ctrl->payTable, 5);
+    const StrategyAnalyzer analyzer(tableRules);
+    double expectedCents = 0;
+    for (int round = 0; round < 40; ++round) {
+        DealAndWait();
+        FiveCodes dealt{};
+        for (int i = 0; i < 5; ++i) dealt[static_cast<std::size_t>(i)] = MakeCardCode(Card(i).cardData->cardType, Card(i).cardData->cardTypeOf4);
+        // Poor: the one hold of the first card alone.
+        TapOn("MachineNormalPlay/cards_0");
+        const std::vector<HoldValue> holds = analyzer.HoldValues(dealt, 1);
+        const double kept = std::find_if(holds.begin(), holds.end(), [](const HoldValue& h) { return h.held == 1; })->ev;
+        if (holds.front().ev - kept > 1e-9) expectedCents += std::round((holds.front().ev - kept) * 100 * 100);
+        DrawAndWait();
+    }
+    RunSeconds(1.0);
+    ASSERT_GT(expectedCents, 40 * 100) << "forty poor holds give up a good deal";
+    EXPECT_NEAR(static_cast<double>(PlayStats::Of(LevelScene::JACKS_OR_BETTER).holdCostCents), expectedCents, 1.0);
 }
 
 }  // namespace
