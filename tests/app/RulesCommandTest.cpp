@@ -121,9 +121,9 @@ TEST(GamesCommand, ListsTheThirtyGamesWithTheirModeWildRankAndName) {
     ASSERT_EQ(got.size(), 30u);
     EXPECT_EQ(got.front(), "JACKS_OR_BETTER mode=NormalPlay wild=None name=\"JACKS OR BETTER\"");
     EXPECT_THAT(run.out, HasSubstr("\nDEUCES_WILD mode=NormalPlay wild=_2 name=\"DEUCES WILD\"\n"));
-    EXPECT_THAT(run.out, HasSubstr("\nMULTIPLAY_JOKERS_WILD mode=MultiPlay wild=_J name=\" JOKERS WILD\"\n"));
+    EXPECT_THAT(run.out, HasSubstr("\nMULTIPLAY_JOKERS_WILD mode=MultiPlay wild=_J name=\"JOKERS WILD\"\n"));
     // The trio games play the tables of their single-strike namesakes.
-    EXPECT_EQ(got.back(), "MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS mode=MultiStrike wild=None name=\" TRIO DOUBLE DOUBLE BONUS\"");
+    EXPECT_EQ(got.back(), "MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS mode=MultiStrike wild=None name=\"TRIO DOUBLE DOUBLE BONUS\"");
 }
 
 TEST(RulesCommands, BadInputGetsOneLineNamingTheProblemAndStatusTwo) {
