@@ -1,11 +1,18 @@
 // Analyzer speed: the return of perfect play from scratch (tables built from
-// the evaluator, then solved) for a table without and with a wild rank, and
-// the 32 hold values of one dealt hand once the tables are ready.
+// the evaluator, then solved) for a table without and with a wild rank, the
+// 32 hold values of one dealt hand once the tables are ready, the whole
+// `vpoker analyze` command (9/6 Jacks or Better, Deuces Wild, a --hand
+// query), and the multi modes' exact returns.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
 #include "../tests/game/cards/EvalTable.h"
+#include "app/Program.h"
 #include "game/machines/TableRules.h"
+#include "game/strategy/ModeAnalyzer.h"
 #include "game/strategy/StrategyAnalyzer.h"
+#include "game/strategy/WorkBudget.h"
 
 namespace {
 
@@ -34,6 +41,40 @@ void HoldValuesOfOneHand(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(analyzer.HoldValues(hand, kTopLevel).front().ev);
 }
 
+// The command as a player types it, from a new process's point of view but the
+// once-made list of dealt hands.
+void AnalyzeCommand(benchmark::State& state, std::vector<std::string> args) {
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        benchmark::DoNotOptimize(RunProgram(args, out, err));
+    }
+}
+
+void ExactModeReturns(benchmark::State& state) {
+    const auto level = static_cast<LevelScene>(state.range(0));
+    const auto mode = static_cast<PlayMode>(state.range(1));
+    EvalTable table;
+    table.Load(level);
+    const TableRules rules(*table.ctrl, *table.payTable, 1);
+    const StrategyAnalyzer analyzer(rules);
+    for (auto _ : state) {
+        ModeAnalyzer modes(analyzer, mode);
+        benchmark::DoNotOptimize(modes.Work(WorkBudget::Unlimited()));
+    }
+    state.SetLabel(std::string(EnumName(level)));
+}
+
+BENCHMARK_CAPTURE(AnalyzeCommand, JacksOrBetter9_6, std::vector<std::string>{"analyze", "JACKS_OR_BETTER", "--level", "5"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyzeCommand, DeucesWild, std::vector<std::string>{"analyze", "DEUCES_WILD"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyzeCommand, HandQuery,
+                  std::vector<std::string>{"analyze", "JACKS_OR_BETTER", "--hand", "Js", "Jh", "4s", "7s", "9s"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ExactModeReturns)
+    ->Args({static_cast<int>(LevelScene::MULTIPLAY_JACKES_OR_BETTER), static_cast<int>(PlayMode::MultiPlay)})
+    ->Args({static_cast<int>(LevelScene::MULTISTRIKE_JACKES_OR_BETTER), static_cast<int>(PlayMode::MultiStrike)})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnOfPerfectPlay)
     ->Arg(static_cast<int>(LevelScene::JACKS_OR_BETTER))
     ->Arg(static_cast<int>(LevelScene::DOUBLE_DOUBLE_BONUS))

@@ -40,7 +40,7 @@ struct Game {
         rules = std::make_unique<TableRules>(table.ctrl(), table.payTable(), 1);
         const auto start = std::chrono::steady_clock::now();
         analyzer = std::make_unique<StrategyAnalyzer>(*rules);
-        modes = std::make_unique<ModeAnalyzer>(*analyzer, mode, true);
+        modes = std::make_unique<ModeAnalyzer>(*analyzer, mode);
         modes->Work(WorkBudget::Unlimited());
         std::printf("tables and exact passes: %.3f s\n", Seconds(start));
     }
@@ -93,6 +93,10 @@ int Exact(const Game& game) {
 
 int SimulateCommand(const Game& game, int hands, std::int64_t rounds) {
     const auto start = std::chrono::steady_clock::now();
+    ModeSimulator spread(*game.modes, game.wild, game.mode, hands, 7);
+    spread.Play(static_cast<int>(std::min<std::int64_t>(rounds, 1'000'000)));
+    std::printf("round's standard deviation: %.4f in 1,000,000 rounds, %.4f under fair dealing\n",
+                std::sqrt(spread.RoundsVariance()), std::sqrt(game.modes->RoundVariance(hands)));
     const ReturnEstimate e = Simulate(game, hands, rounds, 1000);
     std::printf("hands=%d rounds=%lld simulated=%.6f range=[%.6f, %.6f] exact=%.6f inside=%s (%.1f s)\n", hands,
                 static_cast<long long>(rounds), e.mean, e.low, e.high, game.Exact(hands),

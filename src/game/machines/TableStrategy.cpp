@@ -17,7 +17,7 @@ constexpr int kModeLevels = 1;
 constexpr std::uint64_t kSimulationSeed = 20261224;
 // The simulation plays this many rounds, open panel or not, before its
 // figure is shown, and more only while the pays panel is open.
-constexpr std::int64_t kFirstShownRounds = 3000;
+constexpr std::int64_t kFirstShownRounds = 20000;
 // Enough: the range is this narrow, or this many rounds are played.
 constexpr double kSharpEnough = 0.004;
 constexpr std::int64_t kMostRounds = 2'000'000;
@@ -94,11 +94,8 @@ bool TableStrategy::WorkModeReturns(Kept& k, const WorkBudget& budget) {
     const bool exact = k.wild == CardType::None;
     const bool known = k.returns.contains({k.game, k.mode, 1}) || k.returns.contains({k.game, k.mode, 25});
     if (exact && known) return false;
-    if (!k.modeAnalyzer) {
-        // Simulated multi-hand play needs only the sums its holds are chosen by; the ladder also its level values.
-        const bool worksReturns = exact || k.mode == PlayMode::MultiStrike;
-        k.modeAnalyzer = std::make_unique<ModeAnalyzer>(*k.analyzer, k.mode, worksReturns);
-    }
+    // A wild game is simulated, holding as is best under fair dealing and allowing for that play's spread.
+    if (!k.modeAnalyzer) k.modeAnalyzer = std::make_unique<ModeAnalyzer>(*k.analyzer, k.mode);
     if (!k.modeAnalyzer->Work(budget)) return false;
     if (!exact) return true;
     if (k.mode == PlayMode::MultiStrike)

@@ -13,10 +13,11 @@ namespace {
 constexpr int kLevel = 1;  // the multi modes pay from level 1
 constexpr int kHandsPerLook = 16;
 
-std::vector<std::int64_t> WinOfClass(const std::vector<std::int64_t>& payOfClass) {
-    std::vector<std::int64_t> wins(payOfClass.size());
-    std::transform(payOfClass.begin(), payOfClass.end(), wins.begin(), [](std::int64_t pay) { return pay > 0 ? 1 : 0; });
-    return wins;
+template <class Weigh>
+std::vector<std::int64_t> Weights(const std::vector<std::int64_t>& payOfClass, Weigh&& weigh) {
+    std::vector<std::int64_t> weights(payOfClass.size());
+    std::transform(payOfClass.begin(), payOfClass.end(), weights.begin(), weigh);
+    return weights;
 }
 
 std::size_t HandCountIndex(int hands) {
@@ -26,21 +27,37 @@ std::size_t HandCountIndex(int hands) {
 }
 
 double Deals() { return static_cast<double>(Combinations::Choose(kDeckSize, kHandSize)); }
+
+double PerDraw(std::int64_t sum, std::int64_t draws) { return static_cast<double>(sum) / static_cast<double>(draws); }
+
+// The mean square of a multi-hand round's return per credit with hold `held`:
+// the main hand M and hands - 1 extra hands E, independent given the hold,
+// each extra hand refilled as ModeHolds says (so E[E^2] = E[f^2] (1 + p) / 2).
+double MultiPlaySquare(const HoldSums& pay, const HoldSums& wins, const HoldSums& squares, unsigned held, int hands) {
+    using namespace hold_math;
+    const double m1 = PerDraw(pay.unseen[held], DrawsFor(held));
+    const double m2 = PerDraw(squares.unseen[held], DrawsFor(held));
+    const double refill = (1 + PerDraw(wins.allOthers[held], DrawsFromAllOthers(held))) / 2;
+    const double e1 = PerDraw(pay.allOthers[held], DrawsFromAllOthers(held)) * refill;
+    const double e2 = PerDraw(squares.allOthers[held], DrawsFromAllOthers(held)) * refill;
+    const double k = hands - 1;
+    return (m2 + 2 * k * m1 * e1 + k * e2 + k * (k - 1) * e1 * e1) / (hands * hands);
+}
 }  // namespace
 
-ModeAnalyzer::ModeAnalyzer(const StrategyAnalyzer& analyzer, PlayMode mode, bool worksReturns)
+ModeAnalyzer::ModeAnalyzer(const StrategyAnalyzer& analyzer, PlayMode mode)
     : analyzer_(analyzer),
       mode_(mode),
-      worksReturns_(worksReturns),
       pays_(analyzer.Counts(), analyzer.PayOfClass(kLevel)),
-      wins_(analyzer.Counts(), WinOfClass(analyzer.PayOfClass(kLevel))) {}
+      wins_(analyzer.Counts(), Weights(analyzer.PayOfClass(kLevel), [](std::int64_t pay) { return pay > 0 ? 1 : 0; })),
+      paySquares_(analyzer.Counts(), Weights(analyzer.PayOfClass(kLevel), [](std::int64_t pay) { return pay * pay; })) {}
 
 ModeAnalyzer::~ModeAnalyzer() = default;
 
 bool ModeAnalyzer::Work(const WorkBudget& budget) {
     if (stage_ == Stage::kPays && pays_.Fill(budget)) stage_ = Stage::kWins;
-    if (stage_ == Stage::kWins && !budget.Spent() && wins_.Fill(budget))
-        stage_ = worksReturns_ ? Stage::kPasses : Stage::kDone;
+    if (stage_ == Stage::kWins && !budget.Spent() && wins_.Fill(budget)) stage_ = Stage::kPaySquares;
+    if (stage_ == Stage::kPaySquares && !budget.Spent() && paySquares_.Fill(budget)) stage_ = Stage::kPasses;
     const std::vector<DealtClass>& dealt = analyzer_.DealtClasses();
     while (stage_ == Stage::kPasses) {
         for (int n = 0; n < kHandsPerLook && next_ < dealt.size(); ++n) PassOverOneHand(dealt[next_++]);
@@ -51,43 +68,64 @@ bool ModeAnalyzer::Work(const WorkBudget& budget) {
 }
 
 void ModeAnalyzer::PassOverOneHand(const DealtClass& dealt) {
-    const hold_math::SubsetRanks ranks = hold_math::RanksOfSubsets(dealt.cards);
+    using namespace hold_math;
+    const SubsetRanks ranks = RanksOfSubsets(dealt.cards);
     const int dealtClass = analyzer_.Hands().ClassOf(dealt.cards);
     const HoldSums pay = HoldSums::Of(ranks, dealtClass, pays_);
     const HoldSums wins = HoldSums::Of(ranks, dealtClass, wins_);
+    const HoldSums squares = HoldSums::Of(ranks, dealtClass, paySquares_);
     const double weight = dealt.weight;
     if (mode_ == PlayMode::MultiPlay) {
-        for (std::size_t i = 0; i < kMultiPlayHandCounts.size(); ++i)
-            sums_[i] += weight * ModeHolds::BestMultiPlay(pay, wins, kMultiPlayHandCounts[i]).value;
+        for (std::size_t i = 0; i < kMultiPlayHandCounts.size(); ++i) {
+            const int hands = kMultiPlayHandCounts[i];
+            const ModeHolds::Best best = ModeHolds::BestMultiPlay(pay, wins, hands);
+            sums_[i].value += weight * best.value;
+            sums_[i].square += weight * MultiPlaySquare(pay, wins, squares, best.held, hands);
+        }
         return;
     }
     const double goOn = strikePass_ == kFirstStrikePass ? 0 : StrikeGoOn(strikePass_);
-    sums_[0] += weight * ModeHolds::BestStrike(pay, wins, goOn).value;
+    const ModeHolds::Best best = ModeHolds::BestStrike(pay, wins, goOn);
+    PassSums& sums = sums_[0];
+    sums.value += weight * best.value;
+    sums.pay += weight * PerDraw(pay.unseen[best.held], DrawsFor(best.held));
+    sums.square += weight * PerDraw(squares.unseen[best.held], DrawsFor(best.held));
+    sums.win += weight * PerDraw(wins.unseen[best.held], DrawsFor(best.held));
 }
 
 // The pass's mean over all deals settles one figure; the ladder is worked from its top level down.
 void ModeAnalyzer::EndPass() {
     next_ = 0;
+    for (PassSums& sums : sums_) sums = {sums.value / Deals(), sums.square / Deals(), sums.pay / Deals(), sums.win / Deals()};
     if (mode_ == PlayMode::MultiPlay) {
-        for (std::size_t i = 0; i < kMultiPlayHandCounts.size(); ++i)
-            multiPlayReturns_[i] = sums_[i] / Deals() / kMultiPlayHandCounts[i];
+        for (std::size_t i = 0; i < kMultiPlayHandCounts.size(); ++i) {
+            multiPlayReturns_[i] = sums_[i].value / kMultiPlayHandCounts[i];
+            multiPlaySquares_[i] = sums_[i].square;
+        }
         stage_ = Stage::kDone;
         return;
     }
-    const double mean = sums_[0] / Deals();
+    const PassSums level = sums_[0];
     sums_ = {};
     if (strikePass_ == kFirstStrikePass) {
-        singleHand_ = mean;
         // The top level: no level above, so it is played as the single hand.
-        levelValue_[kStrikeLevels - 1] = std::ldexp(singleHand_, kStrikeLevels - 1);
+        singleHand_ = level;
+        levelValue_[kStrikeLevels - 1] = std::ldexp(level.pay, kStrikeLevels - 1);
+        levelSquare_[kStrikeLevels - 1] = std::ldexp(level.square, 2 * (kStrikeLevels - 1));
         strikePass_ = kStrikeLevels - 2;
         return;
     }
-    const int level = strikePass_;
-    const double pass = PassChance(level);
     // With a pass found while dealing, play moves up whatever the hand: the single hand's best hold.
-    const double perLevelPay = (1 - pass) * mean + pass * (singleHand_ + StrikeGoOn(level));
-    levelValue_[static_cast<std::size_t>(level)] = std::ldexp(perLevelPay, level);
+    const int n = strikePass_;
+    const double pass = PassChance(n);
+    const double pay = (1 - pass) * level.pay + pass * singleHand_.pay;
+    const double square = (1 - pass) * level.square + pass * singleHand_.square;
+    const double goesOn = (1 - pass) * level.win + pass;
+    const auto above = static_cast<std::size_t>(n + 1);
+    levelValue_[static_cast<std::size_t>(n)] = std::ldexp(pay, n) + goesOn * levelValue_[above];
+    levelSquare_[static_cast<std::size_t>(n)] = std::ldexp(square, 2 * n) +
+                                                 std::ldexp(pay, n + 1) * levelValue_[above] +
+                                                 goesOn * levelSquare_[above];
     if (--strikePass_ < 0) stage_ = Stage::kDone;
 }
 
@@ -101,3 +139,12 @@ double ModeAnalyzer::StrikeGoOn(int level) const {
 }
 
 double ModeAnalyzer::MultiPlayReturn(int hands) const { return multiPlayReturns_[HandCountIndex(hands)]; }
+
+double ModeAnalyzer::RoundVariance(int hands) const {
+    if (mode_ == PlayMode::MultiPlay) {
+        const std::size_t i = HandCountIndex(hands);
+        return multiPlaySquares_[i] - multiPlayReturns_[i] * multiPlayReturns_[i];
+    }
+    const double mean = StrikeReturn();
+    return levelSquare_[0] / (kStrikeLevels * kStrikeLevels) - mean * mean;
+}

@@ -25,8 +25,7 @@ public:
     static constexpr int kStrikeLevels = 4;
     static constexpr double kFreePassPercent = 2.5;
 
-    // worksReturns false: only the pay and win sums (a simulated multi-hand game needs no more).
-    ModeAnalyzer(const StrategyAnalyzer& analyzer, PlayMode mode, bool worksReturns);
+    ModeAnalyzer(const StrategyAnalyzer& analyzer, PlayMode mode);
     ~ModeAnalyzer();
     ModeAnalyzer(const ModeAnalyzer&) = delete;
     ModeAnalyzer& operator=(const ModeAnalyzer&) = delete;
@@ -41,11 +40,20 @@ public:
     // Per credit bet; multi-hand at a hand count offered.
     double MultiPlayReturn(int hands) const;
     double StrikeReturn() const { return levelValue_[0] / kStrikeLevels; }
+    // The variance of one round's return per credit bet; the ladder ignores the hands.
+    double RoundVariance(int hands) const;
     // Level 0..3: what reaching the next level is worth, in credits of this level's pays.
     double StrikeGoOn(int level) const;
 
 private:
-    enum class Stage { kPays, kWins, kPasses, kDone };
+    enum class Stage { kPays, kWins, kPaySquares, kPasses, kDone };
+    // Means over the deals of what one pass adds up, per hand count in multi-hand.
+    struct PassSums {
+        double value = 0;   // the best hold's value
+        double square = 0;  // the mean square of the round's (multi-hand) or level's pay
+        double pay = 0;     // the level's mean pay
+        double win = 0;     // the level's chance to win
+    };
     static constexpr std::size_t kHandCounts = kMultiPlayHandCounts.size();
     static constexpr int kFirstStrikePass = -1;  // the single hand's own return comes first
 
@@ -55,17 +63,20 @@ private:
 
     const StrategyAnalyzer& analyzer_;
     PlayMode mode_;
-    bool worksReturns_;
     SetSums pays_;
     SetSums wins_;
+    SetSums paySquares_;
     Stage stage_ = Stage::kPays;
     // The pass over the dealt hands in hand: multi-hand one; the ladder one
     // for the single hand's return (-1), then one per level from the top down.
     int strikePass_ = kFirstStrikePass;
     std::size_t next_ = 0;
-    std::array<double, kHandCounts> sums_{};
+    std::array<PassSums, kHandCounts> sums_{};
     std::array<double, kHandCounts> multiPlayReturns_{};
-    double singleHand_ = 0;
-    // levelValue_[n]: the expected winnings from level n on, in credits, multipliers included.
+    std::array<double, kHandCounts> multiPlaySquares_{};
+    PassSums singleHand_;  // the ladder's level played as the single hand
+    // levelValue_[n], levelSquare_[n]: the mean and mean square of the winnings
+    // from level n on, in credits, multipliers included.
     std::array<double, kStrikeLevels + 1> levelValue_{};
+    std::array<double, kStrikeLevels + 1> levelSquare_{};
 };

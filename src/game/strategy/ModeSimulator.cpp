@@ -44,11 +44,19 @@ void ModeSimulator::Add(double perCredit) {
     sumSq_ += perCredit * perCredit;
 }
 
+double ModeSimulator::RoundsVariance() const {
+    if (rounds_ == 0) return 0;
+    const double mean = sum_ / static_cast<double>(rounds_);
+    return std::max(0.0, sumSq_ / static_cast<double>(rounds_) - mean * mean);
+}
+
 ReturnEstimate ModeSimulator::Estimate() const {
     if (rounds_ == 0) return {};
     const auto n = static_cast<double>(rounds_);
     const double mean = sum_ / n;
-    const double variance = std::max(0.0, sumSq_ / n - mean * mean);
+    // Rare big pays not met yet leave the rounds' own spread too small: the
+    // spread of the same play under fair dealing is the least allowed for.
+    const double variance = std::max(RoundsVariance(), mode_.RoundVariance(hands_));
     const double halfWidth = kZ95 * std::sqrt(variance / n);
     return {mean, mean - halfWidth, mean + halfWidth, rounds_};
 }

@@ -31,6 +31,8 @@ struct ReturnEstimate {
 // - multi-strike: four levels, each from a full deck that draws again on a
 //   wild card 1 time in 2; a win moves up and pays x1, x2, x4, x8; a card of
 //   the first three levels carries a free pass 2.5 times in 100.
+// The range is the mean's 95 % normal range, from the rounds' spread or, when
+// that is smaller, from the spread of the same play dealt fairly.
 class ModeSimulator {
 public:
     // hands: the multi-hand machine's hand count; the ladder ignores it.
@@ -41,6 +43,8 @@ public:
     void Play(const WorkBudget& budget);
     ReturnEstimate Estimate() const;
     std::int64_t Rounds() const { return rounds_; }
+    // The variance of one round's return among the rounds played.
+    double RoundsVariance() const;
 
 private:
     double PlayRound();

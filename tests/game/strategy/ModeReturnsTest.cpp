@@ -23,7 +23,7 @@ public:
         table_.Load(game);
         rules_ = std::make_unique<TableRules>(*table_.ctrl, *table_.payTable, 1);
         analyzer_ = std::make_unique<StrategyAnalyzer>(*rules_);
-        mode_ = std::make_unique<ModeAnalyzer>(*analyzer_, mode, true);
+        mode_ = std::make_unique<ModeAnalyzer>(*analyzer_, mode);
         mode_->Work(WorkBudget::Unlimited());
     }
     const StrategyAnalyzer& analyzer() const { return *analyzer_; }
@@ -135,7 +135,7 @@ TEST(ModeReturns, TablesBuiltASliceAtATimeAreTheTablesBuiltAtOnce) {
     EXPECT_EQ(sliced.HoldValues(hand, 3).front().ev, atOnce.HoldValues(hand, 3).front().ev);
 
     const ModeGame whole(LevelScene::MULTISTRIKE_JACKES_OR_BETTER, PlayMode::MultiStrike);
-    ModeAnalyzer mode(whole.analyzer(), PlayMode::MultiStrike, true);
+    ModeAnalyzer mode(whole.analyzer(), PlayMode::MultiStrike);
     EXPECT_GT(Slices([&](const WorkBudget& budget) { return mode.Work(budget); }), 10);
     EXPECT_EQ(mode.StrikeReturn(), whole.mode().StrikeReturn());
 }
