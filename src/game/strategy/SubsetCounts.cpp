@@ -35,7 +35,8 @@ SubsetCounts::SubsetCounts(const FinalHands& hands) : SubsetCounts(hands.ClassCo
 }
 
 SubsetCounts::SubsetCounts(int classes) : classes_(classes) {
-    fourCards_.assign(SetCount(kFour) * static_cast<std::size_t>(classes_), 0);
+    // Reserved, not filled: the pages are touched a slice at a time as the counts are written.
+    fourCards_.reserve(SetCount(kFour) * static_cast<std::size_t>(classes_));
 }
 
 bool SubsetCounts::Count(const FinalHands& hands, const WorkBudget& budget) {
@@ -58,10 +59,11 @@ void SubsetCounts::StartSize(int size) {
     size_ = size;
     rank_ = 0;
     for (int i = 0; i < kFour; ++i) set_[static_cast<std::size_t>(i)] = static_cast<CardCode>(i);
-    if (size_ >= 0) fewerCards_[static_cast<std::size_t>(size_)].assign(SetCount(size_) * static_cast<std::size_t>(classes_), 0);
+    if (size_ >= 0) fewerCards_[static_cast<std::size_t>(size_)].reserve(SetCount(size_) * static_cast<std::size_t>(classes_));
 }
 
 void SubsetCounts::CountFourCardSet(const FinalHands& hands) {
+    fourCards_.resize(fourCards_.size() + static_cast<std::size_t>(classes_));
     std::uint8_t* row = &fourCards_[rank_ * static_cast<std::size_t>(classes_)];
     hands.ForEachCompletion(set_, [row](int payClass, int n) { row[payClass] += static_cast<std::uint8_t>(n); });
 }
@@ -69,7 +71,9 @@ void SubsetCounts::CountFourCardSet(const FinalHands& hands) {
 // Each hand holding a k-card set holds 5 - k of its (k+1)-card supersets.
 void SubsetCounts::CountFromLarger() {
     const auto classes = static_cast<std::size_t>(classes_);
-    std::uint32_t* row = &fewerCards_[static_cast<std::size_t>(size_)][rank_ * classes];
+    std::vector<std::uint32_t>& counts = fewerCards_[static_cast<std::size_t>(size_)];
+    counts.resize(counts.size() + classes);
+    std::uint32_t* row = &counts[rank_ * classes];
     const std::span<const CardCode> current(set_.data(), static_cast<std::size_t>(size_));
     std::array<CardCode, kFour> larger{};
     for (int added = 0; added < kDeckSize; ++added) {
