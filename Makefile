@@ -8,8 +8,15 @@ FUZZ_SECONDS ?= 20
 UNIT_TEST_PROGRAMS := engine_tests platform_tests game_tests app_tests
 # Only the fuzz targets need clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The browser build: emscripten, the tools that unpack Debian source packages,
+# and what the game ships from Debian (stb, the fonts); its test adds Chromium.
+WEB_BUILD := build-web
+WEB_PACKAGES := emscripten dpkg-dev libstb-dev fonts-dejavu-core
+WEB_TEST_PACKAGES := chromium
+# emcc finds Debian's node-acorn only here when Node.js is not Debian's own.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: deps configure build game run test test-plain test-sanitized bench fuzz soak killtest clean
+.PHONY: deps configure build game run test test-plain test-sanitized bench fuzz soak killtest web web-test clean
 
 deps:
 	@./tools/ensure-packages.sh $(PACKAGES)
@@ -57,5 +64,26 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script_line fuzz_command_line fuzz_rules_command fuzz_stored_values fuzz_stored_round fuzz_analyze
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The game for a phone's browser in $(WEB_BUILD)/, ready to serve. SDL2 and
+# SQLite are built from Debian's sources once per build folder; the sounds
+# come from the host build's synthesizer.
+web: configure
+	@./tools/ensure-packages.sh $(WEB_PACKAGES)
+	@cmake --build $(BUILD) -j $(JOBS) --target sounds
+	@$(WEB_ENV) JOBS=$(JOBS) ./tools/web/third-party.sh $(WEB_BUILD)/third-party
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
+		-DVPOKER_THIRD_PARTY=$(abspath $(WEB_BUILD))/third-party >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD)/cmake -j $(JOBS)
+	@./tools/web/stage.sh $(WEB_BUILD) $(WEB_BUILD)/cmake $(BUILD)/Sound
+
+# Plays the browser build in Chromium's phone emulation (Debian's chromium,
+# driven by the npm package playwright-core, which downloads no browser).
+web-test: web
+	@./tools/ensure-packages.sh $(WEB_TEST_PACKAGES)
+	@mkdir -p $(WEB_BUILD)/test-driver
+	@cp tests/web/package.json tests/web/package-lock.json tests/web/*.mjs $(WEB_BUILD)/test-driver/
+	@cd $(WEB_BUILD)/test-driver && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent
+	cd $(WEB_BUILD)/test-driver && VPOKER_WEB_ROOT=$(abspath $(WEB_BUILD)) node --test --test-concurrency=1 phone.test.mjs
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -39,6 +39,8 @@ public:
     // Steps at the window's pace until it is closed.
     void Run();
 
+    eng::Runtime& runtime() { return runtime_; }
+
 private:
     WindowSession() = default;
 

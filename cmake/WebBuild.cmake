@@ -1,0 +1,68 @@
+# The browser build (emcmake): the game alone, no tests or benchmarks, against
+# SDL2 and SQLite that tools/web/third-party.sh built from Debian's sources.
+set(VPOKER_THIRD_PARTY "" CACHE PATH "Where tools/web/third-party.sh put SDL2 and SQLite")
+if(NOT EXISTS "${VPOKER_THIRD_PARTY}/sdl2/lib/libSDL2.a" OR NOT EXISTS "${VPOKER_THIRD_PARTY}/sqlite/sqlite3.c")
+  message(FATAL_ERROR "No SDL2 or SQLite for the browser in '${VPOKER_THIRD_PARTY}': run tools/web/third-party.sh first")
+endif()
+# Header-only and outside the emscripten sysroot, so not found through it.
+set(STB_INCLUDE_DIR /usr/include/stb)
+if(NOT EXISTS "${STB_INCLUDE_DIR}/stb_truetype.h")
+  message(FATAL_ERROR "stb_truetype.h not found in ${STB_INCLUDE_DIR} (Debian package libstb-dev)")
+endif()
+
+# clang 14 needs tail calls for coroutines on wasm; they rule out ASYNCIFY,
+# which the frame loop does without (emscripten_set_main_loop).
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)
+
+add_library(vp_sdl2 STATIC IMPORTED)
+set_target_properties(vp_sdl2 PROPERTIES
+  IMPORTED_LOCATION "${VPOKER_THIRD_PARTY}/sdl2/lib/libSDL2.a"
+  INTERFACE_INCLUDE_DIRECTORIES "${VPOKER_THIRD_PARTY}/sdl2/include/SDL2")
+
+add_library(vp_sqlite STATIC "${VPOKER_THIRD_PARTY}/sqlite/sqlite3.c")
+target_include_directories(vp_sqlite SYSTEM PUBLIC "${VPOKER_THIRD_PARTY}/sqlite")
+target_compile_definitions(vp_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0)
+
+# What needs SDL2_mixer or SDL2_image, and the desktop's own entry points,
+# have browser counterparts under platform/web and app/web.
+set(desktop_only
+  src/platform/sdl/OffscreenCapture.cpp src/platform/sdl/SdlAudioDevice.cpp src/platform/sdl/SdlPlatform.cpp
+  src/platform/headless/HeadlessPlatform.cpp src/app/WindowMode.cpp src/app/Program.cpp src/app/HeadlessMode.cpp
+  src/app/main.cpp)
+list(TRANSFORM desktop_only PREPEND "${CMAKE_SOURCE_DIR}/")
+
+function(vpoker_web_library name)
+  set(sources)
+  foreach(pattern ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${pattern})
+    list(APPEND sources ${found})
+  endforeach()
+  list(REMOVE_ITEM sources ${desktop_only})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_precompile_headers(${name} PRIVATE ${VPOKER_COMMON_HEADERS})
+  vpoker_strict(${name})
+endfunction()
+
+vpoker_web_library(vp_engine src/engine/*.cpp)
+target_include_directories(vp_engine SYSTEM PUBLIC ${STB_INCLUDE_DIR})
+vpoker_web_library(vp_game src/game/*.cpp)
+target_link_libraries(vp_game PUBLIC vp_engine)
+vpoker_web_library(vp_platform src/platform/*.cpp)
+target_link_libraries(vp_platform PUBLIC vp_engine vp_sdl2 vp_sqlite)
+vpoker_web_library(vp_app src/app/*.cpp)
+target_link_libraries(vp_app PUBLIC vp_game vp_platform)
+
+add_executable(vpoker src/app/web/WebMain.cpp)
+set_target_properties(vpoker PROPERTIES SUFFIX ".js")
+target_link_libraries(vpoker PRIVATE vp_app)
+vpoker_strict(vpoker)
+# The fonts keep the paths the game knows them by; the sounds are fetched by
+# the page once it runs, so they do not hold up the first frame.
+set(font_dir /usr/share/fonts/truetype/dejavu)
+target_link_options(vpoker PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall -sENVIRONMENT=web
+  "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
