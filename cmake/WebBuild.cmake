@@ -14,6 +14,8 @@ endif()
 # which the frame loop does without (emscripten_set_main_loop).
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
+# Its libc++ has coroutines only as std::experimental, which clang 14 warns of in every file.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 add_library(vp_sdl2 STATIC IMPORTED)
 set_target_properties(vp_sdl2 PROPERTIES

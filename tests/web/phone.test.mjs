@@ -32,6 +32,8 @@ test('the page loads into the lobby with no console error', async () => {
   await phone.Shot(`${shots}/lobby.png`);
   const fills = await phone.page.evaluate(() => [canvas.width, canvas.height, devicePixelRatio, innerWidth, innerHeight]);
   assert.deepEqual(fills, [390 * 3, 844 * 3, 3, 390, 844], 'the canvas fills the phone at its pixel ratio');
+  await phone.page.waitForFunction(() => Module.vpAudio.source && Module.vpAudio.ctx.state === 'running', null,
+    { timeout: 15000 });  // the lobby's music, decoded and sounding
   assert.deepEqual(phone.errors, []);
 });
 
@@ -68,7 +70,8 @@ test('a single-hand round played by taps pays as the table says', async () => {
 
 test('a 25-hand round is dealt and drawn', async () => {
   await phone.BackToLobby();
-  await phone.OpenTable('btnMultiPlay', 'objMultiPlayBG/MULTIPLAY_JACKES_OR_BETTER');
+  const opening = await phone.FramesDuring(() => phone.OpenTable('btnMultiPlay', 'objMultiPlayBG/MULTIPLAY_JACKES_OR_BETTER'));
+  console.log(`opening the multi-hand table: ${opening.count} frames, worst ${opening.worst} ms of CPU`);
   const table = 'MachineMultiPlay';
   for (let taps = 0; (await phone.State()).hands !== '25' && taps < 8; ++taps) await phone.Tap(`${table}/btnHands`);
   assert.equal((await phone.State()).hands, '25');
