@@ -43,8 +43,6 @@ std::string MyExtension::ToShortForm(std::int64_t val) {
     return val >= kThousands.from && val < kScales[1].from ? ScaledText(val, kThousands) : ToString2(val);
 }
 
-std::string MyExtension::ToString2(int val) { return ToString2(static_cast<std::int64_t>(val)); }
-
 std::string MyExtension::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

@@ -232,7 +232,7 @@ std::string UILobby::LevelTipText(int level, std::int32_t expToGo) {
         text += " \u00B7 " + eng::NumberFormat::N0(expToGo) + " XP TO LEVEL " + std::to_string(level + 1);
     const int nextRung = UIChooseBetPanel::UnlockedRungCount(level);
     if (nextRung >= static_cast<int>(BetLadder::kRungs.size())) return text + "\nEVERY BET UNLOCKED";
-    return text + "\nNEXT BET " + MyExtension::ToString2(static_cast<long>(BetLadder::kRungs[static_cast<std::size_t>(nextRung)])) +
+    return text + "\nNEXT BET " + MyExtension::ToString2(BetLadder::kRungs[static_cast<std::size_t>(nextRung)]) +
            " AT LEVEL " + std::to_string(UIChooseBetPanel::UnlockLevel(nextRung));
 }
 

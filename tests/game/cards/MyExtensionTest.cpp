@@ -46,11 +46,6 @@ TEST(MyExtension, ShortFormCountsThousandsFromOneThousand) {
     for (const auto& [value, text] : cases) EXPECT_EQ(MyExtension::ToShortForm(value), text) << value;
 }
 
-TEST(MyExtension, IntOverloadMatchesTheLongOne) {
-    for (int value : {-7, 0, 9999, 10'000, 123'456, 2'025'000, 2'147'483'647})
-        EXPECT_EQ(MyExtension::ToString2(value), MyExtension::ToString2(static_cast<std::int64_t>(value)));
-}
-
 TEST(MyExtension, ReplaceAllDoesNotRescanWhatItInserted) {
     EXPECT_EQ(MyExtension::ReplaceAll("a_b__c", "_", "__"), "a__b____c");
     EXPECT_EQ(MyExtension::ReplaceAll("aaa", "a", ""), "");
