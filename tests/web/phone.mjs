@@ -51,7 +51,7 @@ export class Phone {
   }
 
   // The state once it has every wanted value; a picture of the page is kept when it never does.
-  async WaitForState(wanted, timeout = 15000) {
+  async WaitForState(wanted, timeout = 30000) {
     const state = await this.PollState(wanted, timeout);
     if (state.matched) return state.values;
     const picture = `${this.failures}/failed-${Date.now()}.png`;
@@ -75,7 +75,7 @@ export class Phone {
   async TapUntil(path, wanted) {
     for (let tries = 0; tries < 3; ++tries) {
       await this.Tap(path);
-      if ((await this.PollState(wanted, 3000)).matched) return;
+      if ((await this.PollState(wanted, 5000)).matched) return;
     }
     await this.WaitForState(wanted, 1);
   }

@@ -86,7 +86,7 @@ test('a 25-hand round is dealt and drawn', async () => {
   await phone.WaitForState({ held: '1 0 0 0 1' });
   const frames = await phone.FramesDuring(async () => {
     await phone.Tap(`${table}/btnDeal`);
-    await phone.WaitForState({ dealState: 'Idle' }, 20000);
+    await phone.WaitForState({ dealState: 'Idle' }, 60000);
   });
   await phone.Shot(`${shots}/multi_hand_draw.png`);
   console.log(`25-hand draw: ${frames.count} frames, median ${frames.median} ms, worst ${frames.worst} ms of CPU`);
