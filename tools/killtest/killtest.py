@@ -377,7 +377,9 @@ class KillTest:
     def kill_in_lobby(self, kill):
         self.counts["in the lobby"] += 1
         before = Store(self.data)
-        script, pays = self.lobby_script(self.rng.randrange(len(TIMED) + 1), self.rng.randrange(len(PACKS)))
+        # Half the runs end the timed cycle, so the wheel is open or spinning at many kills.
+        step = len(TIMED) if self.rng.random() < 0.5 else self.rng.randrange(len(TIMED))
+        script, pays = self.lobby_script(step, self.rng.randrange(len(PACKS)))
         self.day += 1
         reports = len(pays) + 1
         text = killed_child(self.vpoker, self.data, self.folder, script, self.rng.randrange(1, reports + 1),
