@@ -343,7 +343,7 @@ class KillTest:
     def settle_script(self, store):
         """The next start: an owed wheel opened again is spun and collected; the rest happens at the start."""
         lines = ["start", "wait 4", "state"]
-        if store.values.get("wheelOwed") == "1" and "wheelSpin" not in store.values:
+        if "wheelOwed" in store.values and "wheelSpin" not in store.values:
             lines += ["tap spinButton", "wait 4", "tap collectButton", "frames 1", "state", "wait 2.5"]
         return "\n".join(lines) + "\n"
 
