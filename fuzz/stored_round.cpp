@@ -38,7 +38,10 @@ bool DrawnFrom(const RoundRecord& r, const RoundRecord::Hand& drawn) {
     return true;
 }
 
+// Hands the developer's test tool forced may repeat a card and replace a held
+// one; the record says so.
 bool ByTheRules(const RoundRecord& r) {
+    if (r.forced) return true;
     if (r.dealt && !Dealable(*r.dealt)) return false;
     if (r.drawn && !DrawnFrom(r, *r.drawn)) return false;
     for (const auto& hand : r.extraDrawn)
