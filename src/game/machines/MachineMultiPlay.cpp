@@ -180,6 +180,7 @@ void MachineMultiPlay::UpdateUI() {
 // Cleared before the press acts: a draw with every card held settles the main hand before it returns.
 void MachineMultiPlay::ClearForPress() {
     TableMachine::ClearForPress();
+    if (Ctrl().dealState == DealState::WaitDraw) CountHoldCost(hands, 0, false);
     listTotalWin.clear();
     if (resultPanel) resultPanel->ShowResults(false);
 }

@@ -106,6 +106,7 @@ void MachineMultiStrike::UpdateUI() {
 
 void MachineMultiStrike::ClearForPress() {
     TableMachine::ClearForPress();
+    if (Ctrl().dealState == DealState::WaitDraw) CountHoldCost(1, curStrikeIndex, isNextFree);
     ShowStateTip(false);
 }
 

@@ -16,6 +16,7 @@
 #include "game/machines/MachineParts.h"
 #include "game/machines/StoredRound.h"
 #include "game/progress/GameData.h"
+#include "game/strategy/CardCode.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 
@@ -26,6 +27,27 @@ PayTable* TableMachine::GetPayTable() { return payTable.get(); }
 void TableMachine::ShowMachine(bool isTrue) { gameObject().SetActive(isTrue); }
 
 void TableMachine::Start() { gameObject().SetLocalPosition({0, 0}); }
+
+void TableMachine::Update() { holdCosts_.ValueWaiting(); }
+
+void TableMachine::CountHoldCost(int hands, int strikeLevel, bool freePass) {
+    // A draw fixed before the program ended was counted then.
+    if (round() && round()->drawn) return;
+    const MachineCtrl& ctrl = Ctrl();
+    ModeHoldCosts::Hold hold{ctrl.curLevel, playMode, {}, 0, hands, strikeLevel, freePass, ctrl.ChooseBet()};
+    const std::vector<MyCard*> cards = CardsInPlay();
+    if (cards.size() != static_cast<std::size_t>(kHandSize)) return;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i]->cardData) return;
+        hold.dealt[i] = MakeCardCode(cards[i]->cardData->cardType, cards[i]->cardData->cardTypeOf4);
+        if (cards[i]->IsHeld()) hold.held |= 1u << i;
+    }
+    // Only the test tool's forced hands can repeat a card, and no deck deals those.
+    FiveCodes sorted = hold.dealt;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return;
+    holdCosts_.Add(hold);
+}
 
 void TableMachine::ResetMachine(LevelScene level) {
     StopAllCoroutines();

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/cards/CardData.h"
 #include "game/cards/IMachine.h"
+#include "game/machines/ModeHoldCosts.h"
 #include "game/machines/RoundRecord.h"
 
 namespace eng {
@@ -69,6 +70,8 @@ public:
     void SetClickable(bool isTrue);
 
     void Start() override;
+    // Values the holds that waited for the game's values.
+    void Update() override;
 
 protected:
     explicit TableMachine(PlayMode mode) : playMode(mode) {}
@@ -128,8 +131,13 @@ protected:
     std::string ShowDealtWin();
     // Lights the win's row; its name, empty when the table has no such row.
     std::string LightWinRow(const Win& win);
+    // The multi modes' statistics: what the hold on the table gives up
+    // against the best one for the round, counted once per draw.
+    void CountHoldCost(int hands, int strikeLevel, bool freePass);
 
 private:
+    ModeHoldCosts holdCosts_;
+
     bool IsMoving() const;
     void FixTheDraw();
     // The round in play takes the holds the cards show.

@@ -91,19 +91,17 @@ bool TableStrategy::BuildAnalyzer(Kept& k, const WorkBudget& budget) {
 }
 
 bool TableStrategy::WorkModeReturns(Kept& k, const WorkBudget& budget) {
-    const bool exact = k.wild == CardType::None;
-    const bool known = k.returns.contains({k.game, k.mode, 1}) || k.returns.contains({k.game, k.mode, 25});
-    if (exact && known) return false;
-    // A wild game is simulated, holding as is best under fair dealing and allowing for that play's spread.
+    // Kept for the holds' costs as well as the returns; a wild game is
+    // simulated, holding as is best under fair dealing and allowing for that play's spread.
     if (!k.modeAnalyzer) k.modeAnalyzer = std::make_unique<ModeAnalyzer>(*k.analyzer, k.mode);
-    if (!k.modeAnalyzer->Work(budget)) return false;
-    if (!exact) return true;
+    if (!k.modeAnalyzer->IsDone() && !k.modeAnalyzer->Work(budget)) return false;
+    if (k.wild != CardType::None) return true;
+    if (k.returns.contains({k.game, k.mode, k.mode == PlayMode::MultiStrike ? 1 : kMultiPlayHandCounts.back()})) return false;
     if (k.mode == PlayMode::MultiStrike)
         k.returns[{k.game, k.mode, 1}] = {true, {k.modeAnalyzer->StrikeReturn(), 0, 0, 0}};
     else
         for (int hands : kMultiPlayHandCounts)
             k.returns[{k.game, k.mode, hands}] = {true, {k.modeAnalyzer->MultiPlayReturn(hands), 0, 0, 0}};
-    k.modeAnalyzer.reset();
     return false;
 }
 
@@ -122,6 +120,12 @@ void TableStrategy::Simulate(Kept& k) {
     if (k.simulator->Rounds() >= kFirstShownRounds && !panelOpen) return;
     k.simulator->Play(WorkBudget(kSimulationSlice));
     if (k.simulator->Rounds() >= kFirstShownRounds) k.returns[key] = {false, k.simulator->Estimate()};
+}
+
+const ModeAnalyzer* TableStrategy::ModeReady(LevelScene game, PlayMode mode) {
+    const Kept& k = kept();
+    const bool ready = k.modeAnalyzer && k.game == game && k.mode == mode && k.modeAnalyzer->IsDone();
+    return ready ? k.modeAnalyzer.get() : nullptr;
 }
 
 const StrategyAnalyzer* TableStrategy::Ready(LevelScene game, int levelCount) {

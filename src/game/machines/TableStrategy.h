@@ -42,6 +42,8 @@ public:
     // (or the game is not the one prepared). levelCount: 5 on the single-hand
     // table, 1 in the multi modes.
     static const StrategyAnalyzer* Ready(LevelScene game, int levelCount);
+    // The worked-out multi-mode values of a game, or nothing while they are being worked out.
+    static const ModeAnalyzer* ModeReady(LevelScene game, PlayMode mode);
     // The return of a multi mode with `hands` hands in play (the ladder ignores
     // them), or nothing while it is being worked out.
     static std::optional<ModeReturnFigure> ModeReturn(LevelScene game, PlayMode mode, int hands);

@@ -138,6 +138,30 @@ double ModeAnalyzer::StrikeGoOn(int level) const {
     return std::ldexp(levelValue_[static_cast<std::size_t>(level + 1)], -level);
 }
 
+double ModeAnalyzer::HoldCost(const FiveCodes& dealt, unsigned held, int hands, int strikeLevel, bool freePass) const {
+    std::array<int, kHandSize> order{};  // order[j]: the dealt place of the j-th lowest card
+    for (int i = 0; i < kHandSize; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return dealt[static_cast<std::size_t>(a)] < dealt[static_cast<std::size_t>(b)];
+    });
+    FiveCodes sorted{};
+    unsigned sortedHeld = 0;
+    for (int j = 0; j < kHandSize; ++j) {
+        const int place = order[static_cast<std::size_t>(j)];
+        sorted[static_cast<std::size_t>(j)] = dealt[static_cast<std::size_t>(place)];
+        if ((held >> place) & 1u) sortedHeld |= 1u << j;
+    }
+    const hold_math::SubsetRanks ranks = hold_math::RanksOfSubsets(sorted);
+    const int dealtClass = analyzer_.Hands().ClassOf(sorted);
+    const HoldSums pay = HoldSums::Of(ranks, dealtClass, pays_);
+    const HoldSums wins = HoldSums::Of(ranks, dealtClass, wins_);
+    if (mode_ == PlayMode::MultiPlay)
+        return ModeHolds::BestMultiPlay(pay, wins, hands).value - ModeHolds::MultiPlayValue(pay, wins, sortedHeld, hands);
+    const double goOn = freePass ? 0 : StrikeGoOn(strikeLevel);
+    const double perLevelPay = ModeHolds::BestStrike(pay, wins, goOn).value - ModeHolds::StrikeValue(pay, wins, sortedHeld, goOn);
+    return std::ldexp(perLevelPay, strikeLevel);
+}
+
 double ModeAnalyzer::MultiPlayReturn(int hands) const { return multiPlayReturns_[HandCountIndex(hands)]; }
 
 double ModeAnalyzer::RoundVariance(int hands) const {

@@ -44,6 +44,10 @@ public:
     double RoundVariance(int hands) const;
     // Level 0..3: what reaching the next level is worth, in credits of this level's pays.
     double StrikeGoOn(int level) const;
+    // What holding `held` (bit i = card i as dealt) gives up against the best
+    // hold for the round, in credits of one hand's bet: over all hands in
+    // multi-hand; on strike level 0..3 with its multiplier, a pass found or not.
+    double HoldCost(const FiveCodes& dealt, unsigned held, int hands, int strikeLevel, bool freePass) const;
 
 private:
     enum class Stage { kPays, kWins, kPaySquares, kPasses, kDone };
