@@ -36,6 +36,8 @@ private:
             line_.log = true;
         } else if (option == "--script") {
             if (auto value = Value(option)) line_.script = *value;
+        } else if (option == "--record-audio") {
+            if (auto value = Value(option)) line_.recordAudio = *value;
         } else if (option == "--data-dir") {
             if (auto value = Value(option)) line_.dataDir = *value;
         } else if (option == "--config") {
@@ -64,6 +66,8 @@ private:
             if (!line_.script) error_ = "--headless needs --script FILE";
         } else if (line_.script) {
             error_ = "--script runs only with --headless";
+        } else if (line_.recordAudio) {
+            error_ = "--record-audio runs only with --headless";
         }
     }
 
@@ -81,6 +85,7 @@ CommandLine::Parsed CommandLine::Parse(const std::vector<std::string>& args) { r
 const char* CommandLine::Usage() {
     return "usage: vpoker [--data-dir DIR] [--config FILE] [--seed N] [--dev]\n"
            "       vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev] [--log]\n"
+           "                         [--record-audio FILE]\n"
            "       vpoker COMMAND ARGS...\n"
            "\n"
            "Without a command the game opens in a window.\n"
@@ -93,5 +98,7 @@ const char* CommandLine::Usage() {
            "  --headless       run without a window, on a simulated clock, driven by --script FILE\n"
            "                   (`help` in a script lists its commands; docs/driver.md tells all)\n"
            "  --log            headless: write the game's log on stderr as it is written, as the window does\n"
+           "  --record-audio FILE  headless: play the sound through the window's mixer in real time into\n"
+           "                   FILE (raw 32-bit float stereo, 44.1 kHz)\n"
            "  --help           this text; vpoker COMMAND --help tells about one command\n";
 }

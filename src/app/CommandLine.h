@@ -7,7 +7,7 @@
 
 // What the program was asked to do:
 //   vpoker [--data-dir DIR] [--config FILE] [--seed N] [--dev]                 play in a window
-//   vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev] [--log]
+//   vpoker --headless --script FILE [--data-dir DIR] [--config FILE] [--seed N] [--dev] [--log] [--record-audio FILE]
 //   vpoker NAME ARGS...                                         a subcommand (eval, paytable)
 //   vpoker --help
 struct CommandLine {
@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> config;  // instead of vpoker.cfg beside the program
     std::optional<std::filesystem::path> script;
+    // The headless run's sound, mixed as the window mixes it, in real time: raw 32-bit float stereo.
+    std::optional<std::filesystem::path> recordAudio;
     std::optional<std::uint64_t> seed;
     bool dev = false;
     bool log = false;  // --log: a headless run writes the game's log on stderr, as the window does

@@ -13,10 +13,12 @@ HeadlessGame::HeadlessGame(Setup setup) {
     eng::Log::SetEcho(setup.echoLog);
     eng::NumberFormat::SetLocale(kLocale);
     const AppConfig config = AppConfig::ForProgram(setup.config);
+    std::shared_ptr<eng::IAudioDevice> audio = setup.openAudio ? setup.openAudio() : nullptr;
+    if (!audio) audio = std::make_shared<plat::HeadlessAudioDevice>();
     GameServices services{
         .settings = setup.openSettings(),
         .clock = clock_.clock(),
-        .audio = std::make_shared<plat::HeadlessAudioDevice>(),
+        .audio = audio,
         .platform = [dataDir = setup.dataDir](const eng::Runtime& runtime) {
             return std::make_shared<plat::HeadlessPlatform>(runtime, dataDir);
         },
@@ -29,4 +31,5 @@ HeadlessGame::HeadlessGame(Setup setup) {
     game_ = std::make_unique<Game>(runtime_, std::move(services));
     commands_ = std::make_unique<plat::SimulatorCommands>(simulators_.purchases, simulators_.ads);
     driver_ = std::make_unique<plat::ScriptDriver>(runtime_, clock_);
+    if (setup.paceToWallClock) driver_->session().PaceToWallClock();
 }

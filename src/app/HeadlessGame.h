@@ -27,6 +27,9 @@ public:
         std::uint64_t seed = 0;
         bool developer = false;
         bool echoLog = false;  // every log line also to the standard error
+        // The run's sound device, opened once the runtime exists; none (or a null one): sound is only reported.
+        std::function<std::shared_ptr<eng::IAudioDevice>()> openAudio;
+        bool paceToWallClock = false;  // frames take real time, so a sound device beside them keeps step
     };
 
     explicit HeadlessGame(Setup setup);

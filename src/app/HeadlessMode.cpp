@@ -4,6 +4,7 @@
 
 #include "app/HeadlessGame.h"
 #include "app/SettingsLocation.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace {
 constexpr std::uint64_t kDefaultSeed = 0;
@@ -17,6 +18,14 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << *refusal << std::endl;
         return kRefused;
     }
+    bool cannotRecord = false;
+    std::function<std::shared_ptr<eng::IAudioDevice>()> recorder;
+    if (line.recordAudio)
+        recorder = [&] {
+            std::shared_ptr<eng::IAudioDevice> device = plat::SdlAudioDevice::OpenRecorder(line.recordAudio->string());
+            cannotRecord = !device;
+            return device;
+        };
     HeadlessGame game({
         .openSettings = [&] {
             return OpenSettingsStore(line.dataDir, std::get<std::unique_ptr<plat::DataFolderLock>>(std::move(lock)));
@@ -26,6 +35,12 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
         .seed = line.seed.value_or(kDefaultSeed),
         .developer = line.dev,
         .echoLog = line.log,
+        .openAudio = recorder,
+        .paceToWallClock = line.recordAudio.has_value(),
     });
+    if (cannotRecord) {
+        err << "cannot record the sound into " << line.recordAudio->string() << std::endl;
+        return kRefused;
+    }
     return game.driver().RunFile(*line.script, out, err);
 }

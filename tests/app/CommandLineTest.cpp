@@ -23,13 +23,15 @@ TEST(CommandLine, ReadsTheWindowTheHeadlessRunAndSubcommands) {
     EXPECT_TRUE(windowWithData.line->dev);
 
     auto headless = CommandLine::Parse(
-        {"--seed", "18446744073709551615", "--headless", "--dev", "--script", "a.vps", "--data-dir", "d"});
+        {"--seed", "18446744073709551615", "--headless", "--dev", "--script", "a.vps", "--data-dir", "d",
+         "--record-audio", "mix.f32"});
     ASSERT_TRUE(headless.line) << headless.error;
     EXPECT_EQ(headless.line->mode, CommandLine::Mode::Headless);
     EXPECT_EQ(headless.line->script, "a.vps");
     EXPECT_EQ(headless.line->dataDir, "d");
     EXPECT_EQ(headless.line->seed, 18446744073709551615ull);
     EXPECT_TRUE(headless.line->dev);
+    EXPECT_EQ(headless.line->recordAudio, "mix.f32");
 
     auto eval = CommandLine::Parse({"eval", "AS", "--dev", "KS"});
     ASSERT_TRUE(eval.line);
@@ -61,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadArgs{{"--headless"}, "--headless needs --script FILE"},
                       BadArgs{{"--script", "a.vps"}, "--script runs only with --headless"},
                       BadArgs{{"--headless", "--script"}, "--script needs a value"},
+                      BadArgs{{"--record-audio", "mix.f32"}, "--record-audio runs only with --headless"},
                       BadArgs{{"--headless", "--script", ""}, "--script needs a value"},
                       BadArgs{{"--data-dir", "--dev"}, "--data-dir needs a value"},
                       BadArgs{{"--seed", "x"}, "--seed needs a whole number of at least 0, not \"x\""},

@@ -78,7 +78,7 @@ void SoundManager::PlayIfRunning(const std::string& clipName, float volume) {
 
 void SoundManager::PlayClip(const eng::AudioClipPtr& clip) {
     eng::IAudioDevice& device = eng::Audio::Device();
-    if (clip && !device.ClipMute()) device.PlayClip(clip, 1);
+    if (clip && !device.ClipMute()) Start(clip, 1);
 }
 
 eng::Routine SoundManager::PlayClipLater(std::string clipName, float volume, float delayTime) {
@@ -87,7 +87,19 @@ eng::Routine SoundManager::PlayClipLater(std::string clipName, float volume, flo
 }
 
 void SoundManager::PlayClipNow(const std::string& clipName, float volume) {
-    if (auto clip = LoadClip(clipName)) eng::Audio::Device().PlayClip(clip, volume);
+    if (auto clip = LoadClip(clipName)) Start(clip, volume);
+}
+
+// Two copies of a clip started in one frame would sound as one at twice the level.
+void SoundManager::Start(const eng::AudioClipPtr& clip, float volume) {
+    const std::int64_t frame = eng::Time::frameCount();
+    if (frame != startedFrame_) {
+        startedFrame_ = frame;
+        startedThisFrame_.clear();
+    }
+    if (std::find(startedThisFrame_.begin(), startedThisFrame_.end(), clip) != startedThisFrame_.end()) return;
+    startedThisFrame_.push_back(clip);
+    eng::Audio::Device().PlayClip(clip, volume);
 }
 
 eng::AudioClipPtr SoundManager::LoadClip(const std::string& clipName) { return Load(clipName, ClipPath(clipName), Kind::Clip); }

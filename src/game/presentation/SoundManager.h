@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
@@ -10,7 +12,7 @@
 // Plays every sound of the game by name on the audio device's two players:
 // one music track at a time, switched with a fade, and overlapping clips.
 // Files are loaded on first use from the Sound folder; a missing one is
-// logged once and plays nothing.
+// logged once and plays nothing. A clip starts at most once a frame.
 class SoundManager : public eng::Component {
 public:
     // Each half of a music fade moves the volume by this much per second, over this many fixed ticks.
@@ -48,6 +50,7 @@ private:
     eng::Routine FadeOver(eng::AudioClipPtr clip);
     eng::Routine PlayClipLater(std::string clipName, float volume, float delayTime);
     void PlayClipNow(const std::string& clipName, float volume);
+    void Start(const eng::AudioClipPtr& clip, float volume);
     static void ChangeMusicVolume(float delta);
 
     eng::AudioClipPtr bgClip_;
@@ -55,4 +58,6 @@ private:
     eng::AudioClipPtr bgTarget_;
     // By path; null for a file that was missing, so it is reported once.
     std::map<std::string, eng::AudioClipPtr> loaded_;
+    std::int64_t startedFrame_ = -1;
+    std::vector<eng::AudioClipPtr> startedThisFrame_;
 };

@@ -1,5 +1,7 @@
 #include "platform/headless/ScriptSession.h"
 
+#include <thread>
+
 #include "engine/core/ObjectPath.h"
 #include "engine/input/Input.h"
 #include "engine/services/StateReport.h"
@@ -18,7 +20,17 @@ void ScriptSession::RunFrames(std::int64_t count) {
         runtime_.RunFrame(kFrameSeconds);
         stats_.Add(FrameStats::ThreadCpuSeconds() - before);
         clock_.AdvanceFrame();
+        WaitOutFrame();
     }
+}
+
+void ScriptSession::PaceToWallClock() { nextFrameDue_ = std::chrono::steady_clock::now(); }
+
+void ScriptSession::WaitOutFrame() {
+    if (!nextFrameDue_) return;
+    *nextFrameDue_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
+    std::this_thread::sleep_until(*nextFrameDue_);
 }
 
 ScriptSession::Found ScriptSession::Find(const std::string& written) const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,9 @@ public:
     FrameStats& stats() { return stats_; }
 
     void RunFrames(std::int64_t count);
+    // From now on each frame waits out its 1/60 s of wall-clock time, so a
+    // sound device running beside the session hears it as a window would.
+    void PaceToWallClock();
 
     // The one object a script PATH names, or why there is not exactly one.
     struct Found {
@@ -37,9 +42,12 @@ public:
     std::vector<std::pair<std::string, std::string>> StateValues() const;
 
 private:
+    void WaitOutFrame();
+
     eng::Runtime& runtime_;
     SimulatedClock& clock_;
     FrameStats stats_;
+    std::optional<std::chrono::steady_clock::time_point> nextFrameDue_;
 };
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,6 +14,19 @@
 namespace plat {
 namespace {
 constexpr int kChunkBytes = 1024;  // about 23 ms at 44.1 kHz: clips start promptly
+constexpr int kStereo = 2;
+
+void LimitMasterBus(void* limiter, Uint8* stream, int bytes) {
+    static_cast<SoftLimiter*>(limiter)->Process(reinterpret_cast<float*>(stream),
+                                                static_cast<std::size_t>(bytes) / (kStereo * sizeof(float)));
+}
+
+int MixerRate() {
+    int rate = MIX_DEFAULT_FREQUENCY, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    return rate;
+}
 
 class SdlAudioClip final : public eng::AudioClip {
 public:
@@ -52,20 +67,30 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 std::shared_ptr<eng::IAudioDevice> SdlAudioDevice::Open() {
     auto audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
-    if (!audio->open() ||
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kChunkBytes) != 0) {
+    // Mixed in float, so the sum of loud clips is not cut off before the limiter sees it.
+    if (!audio->open() || Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, kStereo, kChunkBytes) != 0) {
         eng::Log::Info("no audio device: playing without sound");
         return std::make_shared<SilentAudioDevice>();
     }
     return std::shared_ptr<SdlAudioDevice>(new SdlAudioDevice(std::move(audio)));
 }
 
+std::shared_ptr<SdlAudioDevice> SdlAudioDevice::OpenRecorder(const std::string& file) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    auto device = std::dynamic_pointer_cast<SdlAudioDevice>(Open());
+    if (!device) eng::Log::Error("Audio: cannot record the sound into " + file + ".");
+    return device;
+}
+
 SdlAudioDevice::SdlAudioDevice(std::unique_ptr<SdlSubsystem> audio)
-    : audio_(std::move(audio)), sounding_(kChannels) {
+    : audio_(std::move(audio)), sounding_(kChannels), limiter_(std::make_unique<SoftLimiter>(MixerRate())) {
     Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(LimitMasterBus, limiter_.get());
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     sounding_.clear();

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/lobby/TipPanel.h"
+#include "game/presentation/RecordingAudioDevice.h"
+#include "game/presentation/SoundNames.h"
 
 namespace {
 
@@ -96,6 +98,32 @@ TEST_F(LobbyScreens, BackLeadsFromTheTableToItsListAndFromTheListToTheMainScreen
     eng::Input::PressKey(eng::Key::Escape);
     this->RunSeconds(kExchangeSeconds);
     EXPECT_EQ(Screen(), "main");
+}
+
+class LobbySounds : public LobbyFixture {
+protected:
+    // Made before the lobby's SetUp loads its clips.
+    LobbySounds() {
+        for (const char* clip : sound::kClipNames) audio.device->files.insert(SoundManager::ClipPath(clip));
+    }
+    long Started(const char* clip) const {
+        const auto& clips = audio.device->clips;
+        return std::count_if(clips.begin(), clips.end(),
+                             [&](const auto& played) { return played.path == SoundManager::ClipPath(clip); });
+    }
+    InstalledAudio audio;
+};
+
+// The table's back and the lobby's both sound the back clip; two aligned copies would clip.
+TEST_F(LobbySounds, LeavingATableSoundsTheBackClipOnce) {
+    OpenList("btnNormalPlay");
+    TapOn("objNormalPlayBG/BONUS_POKER");
+    this->RunSeconds(kExchangeSeconds);
+    const long before = Started(sound::names::kBtnLucky);
+    TapOn("btnBack");
+    this->RunSeconds(kExchangeSeconds);
+    ASSERT_EQ(Screen(), "list");
+    EXPECT_EQ(Started(sound::names::kBtnLucky), before + 1);
 }
 
 // Ten games make four columns, two in view: two whole pages, the arrow of the

@@ -42,6 +42,7 @@ TEST_F(Controller, TheNextMultiplierCountsUpToFiveAndWrapsToOne) {
     for (int press = 0; press < 6; ++press) {
         ctrl->OnBtnNextBetId();
         seen += std::to_string(ctrl->curBetId);
+        Frames(1);  // a press a frame, as taps come
     }
     EXPECT_EQ(seen, "234512");
     EXPECT_EQ(ClipCount("deal"), 6);

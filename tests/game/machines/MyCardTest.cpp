@@ -148,6 +148,7 @@ TEST_F(CardView, TouchesToggleTheHoldOnlyWhileWaitingForTheDraw) {
     Card(0).OnTouched();
     EXPECT_TRUE(Card(0).IsHeld());
     EXPECT_TRUE(Card(0).imgHeld->gameObject().activeSelf());
+    Frames(1);
     Card(0).OnTouched();
     EXPECT_FALSE(Card(0).IsHeld());
     EXPECT_FALSE(Card(0).imgHeld->gameObject().activeSelf());

@@ -64,6 +64,7 @@ TEST_F(SoundEffectTest, OnClickPlaysForEachPressOfTheButtonBelowIt) {
     Frames(1);
     EXPECT_EQ(played(), 0u) << "showing it plays nothing";
     button.onClick.Invoke();
+    Frames(1);
     button.onClick.Invoke();
     EXPECT_EQ(played(), 2u);
 }

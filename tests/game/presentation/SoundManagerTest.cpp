@@ -155,4 +155,22 @@ TEST_F(SoundManagerTest, AMutedClipPlayerDropsRequestsEvenWhenUnmutedBeforeTheir
     EXPECT_FLOAT_EQ(device().clips[0].volume, 1.0f);
 }
 
+TEST_F(SoundManagerTest, AClipStartsOnceAFrameHoweverOftenItIsAskedFor) {
+    sound->PlayClip("deal");
+    sound->PlayClip(sound->LoadClip("deal"));
+    sound->PlayClip("deal", 0.5f);
+    sound->PlayClip("gei");
+    ASSERT_EQ(device().clips.size(), 2u) << "one deal and one gei";
+    EXPECT_EQ(device().clips[0].path, "Sound/Clip/deal.ogg");
+    EXPECT_EQ(device().clips[1].path, "Sound/Clip/gei.ogg");
+
+    Frames(1);
+    sound->PlayClip("deal");
+    EXPECT_EQ(device().clips.size(), 3u) << "the next frame starts it again";
+    sound->PlayClip("deal", 1, 0.5f);
+    sound->PlayClip("deal", 1, 0.5f);
+    RunSeconds(0.6);
+    EXPECT_EQ(device().clips.size(), 4u) << "two delayed copies come due in one frame";
+}
+
 }  // namespace
