@@ -270,11 +270,11 @@ TEST_F(BonusRuns, BadStoredStepsAreLoggedAndReadBySoundValues) {
 
 TEST_F(BonusRuns, TheDeveloperKeyVWipesTheStoreOnlyWithDev) {
     const std::string script = ProgramRun::Script(
-        name_ + ".vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 0.5\nkey V\nwait 0.2\n"
+        name_ + ".vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 1\nexpect-state scene LobbyScene\nkey V\nwait 0.2\n"
                        "expect-settings totalCoins 123\n");
     EXPECT_EQ(ProgramRun::Of({"--headless", "--script", script, "--data-dir", dir_.string()}).status, 0);
     const std::string wipe = ProgramRun::Script(
-        name_ + "_dev.vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 0.5\nkey V\nwait 0.2\n"
+        name_ + "_dev.vps", "set totalCoins text 123\nclock 2026-12-14 10:00:00\nstart\nwait 1\nexpect-state scene LobbyScene\nkey V\nwait 0.2\n"
                            "expect-settings totalCoins absent\n");
     EXPECT_EQ(ProgramRun::Of({"--headless", "--script", wipe, "--data-dir", dir_.string(), "--dev"}).status, 0);
 }

@@ -11,6 +11,7 @@
 #include "game/art/LobbyArt.h"
 #include "game/art/ModeArt.h"
 #include "game/art/TableArt.h"
+#include "game/art/WinArt.h"
 
 namespace art {
 namespace {
@@ -116,6 +117,17 @@ ArtJob TableLogos() {
             }};
 }
 
+// One job per picture: the lettering's glow is slow to draw.
+void AddBigWin(std::vector<ArtJob>& jobs) {
+    using win_art::WinTier;
+    jobs.push_back({"big win rays", {{names::kWinRays, 384, 384, {}, Plain<table_art::Shine>}}});
+    for (auto [name, tier] : {std::pair{names::kBannerBigWin, WinTier::Big}, std::pair{names::kBannerHugeWin, WinTier::Huge},
+                              std::pair{names::kBannerMegaWin, WinTier::Mega}})
+        jobs.push_back({name, {{name, 480, 150, {}, [tier](Lettering& letters, int w, int h) {
+                                    return win_art::Banner(letters, tier, w, h);
+                                }}}});
+}
+
 ArtJob LobbyBackground() {
     return {"lobby background", {{names::kLobbyBackground, 360, 640, {}, Plain<lobby_art::Background>}}};
 }
@@ -197,6 +209,7 @@ std::vector<ArtJob> BuildJobs() {
     std::vector<ArtJob> jobs{LobbyBackground(), Title(),     Progress(), Modes(),     Buttons(),
                              Controls(),        Bonuses(),   TablePieces(), Festive(), Suits(),
                              CardFaces(),       CardMarkers(), TableLogos()};
+    AddBigWin(jobs);
     AddCourts(jobs);
     return jobs;
 }

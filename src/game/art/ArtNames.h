@@ -46,6 +46,10 @@ inline constexpr const char* kPanel = "panelBG";
 inline constexpr const char* kMask = "mask";
 inline constexpr const char* kTableLogo = "imgLogo";
 inline constexpr const char* kTableLogoShine = "imgLogo2";
+inline constexpr const char* kWinRays = "winRays";
+inline constexpr const char* kBannerBigWin = "bannerBigWin";
+inline constexpr const char* kBannerHugeWin = "bannerHugeWin";
+inline constexpr const char* kBannerMegaWin = "bannerMegaWin";
 
 // Lobby.
 inline constexpr const char* kLobbyBackground = "bgLobby";

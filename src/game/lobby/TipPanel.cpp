@@ -5,9 +5,12 @@
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/art/ArtNames.h"
 #include "game/lobby/MiniTipSpot.h"
 #include "game/presentation/AnimTool.h"
+#include "game/presentation/BigWinShow.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 
@@ -18,6 +21,17 @@ constexpr float kTitleGrowSeconds = 0.5f;
 constexpr float kTitleSettleSeconds = 0.3f;
 constexpr float kCollectDelay = 0.3f;
 constexpr float kCollectGrowSeconds = 0.3f;
+// The count-up's length after the title settles, for how long the coins rain.
+constexpr float kCountSeconds = TipPanel::kWinCountSteps * 0.02f;
+
+// The rays take the banner's colour.
+eng::Color RaysOf(art::win_art::WinTier tier) {
+    switch (tier) {
+        case art::win_art::WinTier::Huge: return eng::Color::Rgb255(255, 150, 90);
+        case art::win_art::WinTier::Mega: return eng::Color::Rgb255(255, 150, 240);
+        default: return eng::Color::White();
+    }
+}
 
 void ShowMessage(const eng::Ref<eng::Text>& text, const std::string& message, const std::string& fallback) {
     if (text) text->SetText(message.empty() ? fallback : message);
@@ -94,14 +108,35 @@ void TipPanel::ShowMiniTipPanelWithString(const std::string& tip, eng::SceneObje
     anim->DelaySetUnVisible(mini, kMiniTipSeconds);
 }
 
-void TipPanel::ShowWinPanelWithString(bool isTrue, std::int64_t winCoins, const std::string& tip) {
+art::win_art::WinTier TipPanel::TierOf(std::int64_t winCoins, std::int64_t betCoins) {
+    using art::win_art::WinTier;
+    if (betCoins <= 0) return WinTier::Big;
+    if (winCoins >= betCoins * kMegaWinTimes) return WinTier::Mega;
+    if (winCoins >= betCoins * kHugeWinTimes) return WinTier::Huge;
+    return WinTier::Big;
+}
+
+const char* TipPanel::BannerOf(art::win_art::WinTier tier) {
+    switch (tier) {
+        case art::win_art::WinTier::Huge: return art::names::kBannerHugeWin;
+        case art::win_art::WinTier::Mega: return art::names::kBannerMegaWin;
+        default: return art::names::kBannerBigWin;
+    }
+}
+
+void TipPanel::ShowWinPanelWithString(bool isTrue, std::int64_t winCoins, const std::string& tip,
+                                      std::int64_t betCoins) {
     ShowMessage(txtWinTip, tip, oriWinTip);
     if (!winPanel) return;
     ShowPanel(*winPanel, isTrue);
+    counting_ = false;
     // Closing needs none of the celebration below.
     AnimTool* anim = AnimTool::instance.get();
     if (!isTrue || !anim || !txtWinTip || !txtWinCoins || !btnWinCollect) return;
     const int showing = ++winShowing_;
+    winCoins_ = winCoins;
+    counting_ = true;
+    Celebrate(TierOf(winCoins, betCoins));
     anim->ChangeValue(*txtWinCoins, 0, 0);  // shows 0 at once, ending a count left from an earlier win
     eng::SceneObject& title = txtWinTip->gameObject();
     tween::CompleteTweensOf(title);
@@ -114,6 +149,22 @@ void TipPanel::ShowWinPanelWithString(bool isTrue, std::int64_t winCoins, const 
     SoundManager::PlayIfRunning(sound::names::kBigWin);
 }
 
+void TipPanel::Celebrate(art::win_art::WinTier tier) {
+    if (imgWinBanner) imgWinBanner->SetSprite(std::string(BannerOf(tier)));
+    if (imgWinRays) imgWinRays->SetColor(RaysOf(tier));
+    const float rainSeconds = kTitleGrowSeconds + kTitleSettleSeconds + kCountSeconds + kRainAfterCountSeconds;
+    if (winShow) winShow->Rain(kRainCoins[static_cast<int>(tier)], rainSeconds);
+}
+
+void TipPanel::SkipWinCount() {
+    AnimTool* anim = AnimTool::instance.get();
+    if (!counting_ || !anim || !txtWinTip || !txtWinCoins) return;
+    ++winShowing_;  // the title's pending count no longer starts
+    tween::CompleteTweensOf(txtWinTip->gameObject());
+    anim->ChangeValue(*txtWinCoins, winCoins_, 0);
+    GrowCollectButton();
+}
+
 void TipPanel::CountWinCoins(std::int64_t winCoins, int showing) {
     AnimTool* anim = AnimTool::instance.get();
     // A later win completed this showing's title at once: its own count takes over.
@@ -122,7 +173,8 @@ void TipPanel::CountWinCoins(std::int64_t winCoins, int showing) {
 }
 
 void TipPanel::GrowCollectButton() {
-    if (!btnWinCollect) return;
+    if (!btnWinCollect || !counting_) return;
+    counting_ = false;
     eng::SceneObject& button = btnWinCollect->gameObject();
     button.SetActive(true);
     button.SetLocalScale(0);

@@ -197,7 +197,7 @@ void MachineCtrl::CheckBigWin(const Win& win, std::int64_t referCoins) {
     if (win.winCoins < referCoins * kBigWinFactor) return;
     if (TipPanel* tip = TipPanel::Find()) {
         const std::string name = win.winType == WinType::NONE ? std::string() : GetPayStr(win.winType);
-        tip->ShowWinPanelWithString(true, win.winCoins, name);
+        tip->ShowWinPanelWithString(true, win.winCoins, name, referCoins);
     }
     if (eng::Random::Range(0, 100) >= kRewardVideoFrom && ADManager::instance) ADManager::instance->ShowRewardVideo();
 }

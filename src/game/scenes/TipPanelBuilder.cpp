@@ -10,6 +10,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/lobby/TipPanel.h"
+#include "game/presentation/BigWinShow.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"
 
@@ -20,6 +21,15 @@ using eng::ui::Place;
 constexpr eng::Vec2 kWinPanelSize{640, 560};
 constexpr float kWinTitleY = 190;
 constexpr float kWinTitleMargin = 20;
+// The banner rides over the panel's top edge, in the middle of its rays.
+constexpr eng::Vec2 kBannerAt{0, 360};
+constexpr eng::Vec2 kBannerSize{640, 200};
+constexpr float kRaysSize = 820, kGlowSize = 520;
+constexpr int kRainPool = 40;
+constexpr float kRainCoinSize = 60;
+// The whole screen, from the panel's centre.
+constexpr eng::Vec2 kScreenFromPanel{0, -40};
+constexpr eng::Vec2 kScreenSize{720, 1280};
 
 // Best fit sizes the title at rest, so the box is what the grown title may
 // fill: the panel's width less its margins, and the room above its centre.
@@ -53,9 +63,40 @@ void BuildTip(TipPanel& tip, eng::SceneObject& root) {
     });
 }
 
+eng::Image& Picture(eng::SceneObject& parent, std::string name, Place place, const char* sprite) {
+    return eng::ui::NewImage(parent, std::move(name), place, SpriteOrColour(sprite, eng::Color::Clear(), false));
+}
+
+// Behind the panel: a full-screen catcher for the skipping tap, the rays and
+// glow around the banner, and the coins that rain past.
+void BuildCelebration(TipPanel& tip, eng::SceneObject& panel) {
+    eng::Button& skip = eng::ui::NewButton(panel, "btnWinSkip", {.at = kScreenFromPanel, .size = kScreenSize},
+                                           {.color = eng::Color::Clear()});
+    tip.btnWinSkip = skip;
+    skip.onClick.Add(tip, [owner = &tip] { owner->SkipWinCount(); });
+
+    BigWinShow& show = panel.AddComponent<BigWinShow>();
+    tip.winShow = show;
+    tip.imgWinRays = show.imgRays = Picture(panel, "imgWinRays", {.at = kBannerAt, .size = {kRaysSize, kRaysSize}},
+                                           art::names::kWinRays);
+    show.imgGlow = Picture(panel, "imgWinGlow", {.at = kBannerAt, .size = {kGlowSize, kGlowSize}}, art::names::kWinRays);
+    eng::SceneObject& rain = eng::ui::NewObject(panel, "objCoinRain", {.at = kScreenFromPanel, .size = kScreenSize});
+    show.fallWidth = kScreenSize.x - kRainCoinSize;
+    show.fallHeight = kScreenSize.y + 2 * kRainCoinSize;
+    for (int i = 0; i < kRainPool; ++i) {
+        eng::Image& coin = Picture(rain, "imgRainCoin_" + std::to_string(i), {.size = {kRainCoinSize, kRainCoinSize}},
+                                   art::names::kCoin);
+        coin.gameObject().SetActive(false);
+        show.coins.push_back(coin);
+    }
+}
+
 void BuildWin(TipPanel& tip, eng::SceneObject& root) {
-    eng::SceneObject& panel = NewPanel(root, "winPanel", {.at = {0, 40}, .size = kWinPanelSize});
+    eng::SceneObject& panel = eng::ui::NewObject(root, "winPanel", {.at = {0, 40}, .size = kWinPanelSize});
     tip.winPanel = panel;
+    BuildCelebration(tip, panel);
+    NewPanel(panel, "imgWinPlate", {.size = kWinPanelSize}, false);
+    tip.imgWinBanner = Picture(panel, "imgWinBanner", {.at = kBannerAt, .size = kBannerSize}, art::names::kBannerBigWin);
     tip.txtWinTip = eng::ui::NewText(panel, "txtWinTip", tip.oriWinTip, {.at = {0, kWinTitleY}, .size = WinTitleSize()},
                                      {.size = theme::type::kDisplay, .color = palette::kGold, .style = eng::FontStyle::Bold,
                                       .bestFit = true});

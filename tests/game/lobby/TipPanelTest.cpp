@@ -4,10 +4,13 @@
 
 #include "CaseNames.h"
 #include "engine/core/Instantiate.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/presentation/AnimToolFixture.h"
+#include "game/presentation/BigWinShow.h"
 #include "game/scenes/TipPanelBuilder.h"
 
 using eng::SceneObject;
@@ -112,8 +115,6 @@ TEST_F(TipPanelTest, TheWinPanelCelebratesCountsAndOnlyThenOffersItsCollectButto
     RunSeconds(0.25);
     EXPECT_NE(tip->txtWinCoins->text(), "0");
     EXPECT_NE(tip->txtWinCoins->text(), "5,000");
-    TapOn(collect());  // where the button will be: not pressable yet
-    EXPECT_TRUE(Shown(tip->winPanel));
     EXPECT_FALSE(collect().activeSelf());
 
     RunSeconds(0.3);  // 1.38 s: the count has ended
@@ -128,6 +129,85 @@ TEST_F(TipPanelTest, TheWinPanelCelebratesCountsAndOnlyThenOffersItsCollectButto
     RunSeconds(0.3);
     EXPECT_FALSE(Shown(tip->winPanel));
     EXPECT_EQ(tip->txtWinCoins->text(), "5,000");
+}
+
+// A tap anywhere, on the banner, the amount or beside the panel, ends the wait at once.
+class SkippedBigWinTest : public TipPanelTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SkippedBigWinTest, ATapShowsTheWholeWinAndOffersCollectWithoutClosing) {
+    tip->ShowWinPanelWithString(true, 5000, "ROYAL FLUSH");
+    RunSeconds(GetParam());
+    TapOn(collect());  // where the button will be: it is not there yet
+    EXPECT_EQ(tip->txtWinCoins->text(), "5,000");
+    EXPECT_FLOAT_EQ(tip->txtWinTip->gameObject().localScale().x, 1);
+    EXPECT_TRUE(Shown(tip->winPanel));
+    EXPECT_TRUE(collect().activeSelf());
+
+    RunSeconds(1.5);  // the title's own count would have started and ended by now
+    EXPECT_EQ(tip->txtWinCoins->text(), "5,000");
+    EXPECT_FLOAT_EQ(collect().localScale().x, 1);
+    TapOn(collect());
+    RunSeconds(0.3);
+    EXPECT_FALSE(Shown(tip->winPanel));
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsIn, SkippedBigWinTest, ::testing::Values(0.1, 0.6, 1.0), ValueNames<double>());
+
+TEST_F(TipPanelTest, ATapBesideThePanelSkipsTheCountToo) {
+    tip->ShowWinPanelWithString(true, 5000, "");
+    RunSeconds(0.2);
+    Tap({40, 40});  // the screen's bottom-left corner
+    EXPECT_EQ(tip->txtWinCoins->text(), "5,000");
+    EXPECT_TRUE(Shown(tip->winPanel));
+}
+
+struct TierCase {
+    std::int64_t win, bet;
+    art::win_art::WinTier tier;
+    const char* banner;
+};
+
+class BigWinTierTest : public TipPanelTest, public ::testing::WithParamInterface<TierCase> {};
+
+TEST_P(BigWinTierTest, TheBannerAndTheRainGrowWithTheWinAgainstTheBet) {
+    const TierCase& c = GetParam();
+    EXPECT_EQ(TipPanel::TierOf(c.win, c.bet), c.tier);
+    for (const char* banner : {"bannerBigWin", "bannerHugeWin", "bannerMegaWin"})
+        eng::SpriteLibrary::Get().Add(banner, eng::Bitmap(4, 4));
+    tip->ShowWinPanelWithString(true, c.win, "FULL HOUSE", c.bet);
+    ASSERT_TRUE(tip->imgWinBanner->sprite());
+    EXPECT_EQ(tip->imgWinBanner->sprite()->name, c.banner);
+    RunSeconds(0.5);
+    EXPECT_EQ(tip->winShow->coinsFalling(), TipPanel::kRainCoins[static_cast<int>(c.tier)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, BigWinTierTest,
+    ::testing::Values(TierCase{500, 100, art::win_art::WinTier::Big, "bannerBigWin"},
+                      TierCase{1999, 100, art::win_art::WinTier::Big, "bannerBigWin"},
+                      TierCase{2000, 100, art::win_art::WinTier::Huge, "bannerHugeWin"},
+                      TierCase{4999, 100, art::win_art::WinTier::Huge, "bannerHugeWin"},
+                      TierCase{5000, 100, art::win_art::WinTier::Mega, "bannerMegaWin"},
+                      TierCase{400000, 500, art::win_art::WinTier::Mega, "bannerMegaWin"},
+                      TierCase{5000, 0, art::win_art::WinTier::Big, "bannerBigWin"}),  // no bet known
+    CaseNames<TierCase>([](const TierCase& c) { return std::to_string(c.win) + " of " + std::to_string(c.bet); }));
+
+TEST_F(TipPanelTest, TheCoinsRainThroughTheCountAndStopFallingSoonAfter) {
+    tip->ShowWinPanelWithString(true, 5000, "", 100);
+    RunSeconds(1);
+    EXPECT_TRUE(tip->winShow->raining());
+    const float raysAt = tip->imgWinRays->gameObject().localScale().x;
+    RunSeconds(0.4);
+    EXPECT_NE(tip->imgWinRays->gameObject().localScale().x, raysAt) << "the rays breathe";
+    RunSeconds(TipPanel::kRainAfterCountSeconds + 3);  // the last coins have fallen through
+    EXPECT_FALSE(tip->winShow->raining());
+    EXPECT_EQ(tip->winShow->coinsFalling(), 0);
+    EXPECT_TRUE(Shown(tip->winPanel)) << "the panel waits for its collect";
+
+    TapOn(collect());
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shown(tip->winPanel));
+    for (const auto& coin : tip->winShow->coins) EXPECT_FALSE(coin->gameObject().activeSelf());
 }
 
 // A second big win while the first one's title celebrates, counts, or has just ended its count.
