@@ -123,7 +123,7 @@ TEST_F(BonusRuns, TheTimedCollectCycleRunsOnWhileTheGameIsClosed) {
     // The clock set back an hour: the wait goes on where it was, with none of it lost.
     Run("2026-12-15 09:00:00",
         "expect-state nextSeconds 252929401\n"
-        "expect UITimeCollect/txtTimeShow text \"$5,000 BONUS\\nin  00:09:58\"\nwait 596\nexpect UITimeCollect/btnCollect active 0\nwait 1.5\n"
+        "expect UITimeCollect/txtTimeShow text \"$5,000 BONUS\\nin  00:09:58\"\nwait 596\nexpect UITimeCollect/btnCollect active 0\nwait 2\n"
         "expect UITimeCollect/btnCollect active 1\n");
 }
 
