@@ -280,7 +280,8 @@ class KillTest:
         if first.get("screen") != "table" or first.get("mode") != kept["mode"]:
             return False
         if kept["mode"] == "MultiStrike":
-            return int(first["strike"]) >= int(kept["strike"])
+            # A level kept drawn may end the ladder before the first report: back at the bottom, idle.
+            return int(first["strike"]) >= int(kept["strike"]) or first.get("dealState") == "Idle"
         if "drawn" in kept:
             return first.get("dealState") == "Idle" and first.get("hand") == kept["drawn"]
         return (first.get("dealState") == "WaitDraw" and first.get("hand") == kept["dealt"]
