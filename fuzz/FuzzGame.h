@@ -1,6 +1,7 @@
 #pragma once
 // The whole game inside the fuzzer's process, as `vpoker --headless` runs it,
 // on settings kept in memory.
+#include <filesystem>
 #include <memory>
 
 #include "app/HeadlessGame.h"
@@ -11,5 +12,7 @@ inline std::unique_ptr<HeadlessGame> MakeFuzzGame(std::shared_ptr<eng::MemorySet
     return std::make_unique<HeadlessGame>(HeadlessGame::Setup{
         .openSettings = [store] { return store; },
         .config = "/dev/null",
+        // The screenshot key works in every build: its files go to a folder of the fuzzer's own, not the working folder.
+        .dataDir = std::filesystem::temp_directory_path() / "vpoker-fuzz",
     });
 }

@@ -23,7 +23,7 @@ public:
         // Called once the run's runtime exists, so what opening logs lands in the run.
         std::function<std::shared_ptr<eng::ISettingsStore>()> openSettings;
         std::optional<std::filesystem::path> config;  // none: vpoker.cfg beside the program
-        std::optional<std::filesystem::path> dataDir;  // screenshots go here; none: nowhere
+        std::optional<std::filesystem::path> dataDir;  // screenshots go here; none: the working folder
         std::uint64_t seed = 0;
         bool developer = false;
         bool echoLog = false;  // every log line also to the standard error

@@ -123,8 +123,9 @@ void AddBigWin(std::vector<ArtJob>& jobs) {
     jobs.push_back({"big win rays", {{names::kWinRays, 384, 384, {}, Plain<table_art::Shine>}}});
     for (auto [name, tier] : {std::pair{names::kBannerBigWin, WinTier::Big}, std::pair{names::kBannerHugeWin, WinTier::Huge},
                               std::pair{names::kBannerMegaWin, WinTier::Mega}})
-        jobs.push_back({name, {{name, 480, 150, {}, [tier](Lettering& letters, int w, int h) {
-                                    return win_art::Banner(letters, tier, w, h);
+        // Captured by init: clang 14 cannot capture a structured binding (the fuzz and browser builds).
+        jobs.push_back({name, {{name, 480, 150, {}, [banner = tier](Lettering& letters, int w, int h) {
+                                    return win_art::Banner(letters, banner, w, h);
                                 }}}});
 }
 
