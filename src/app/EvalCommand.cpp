@@ -11,7 +11,7 @@
 #include "app/Subcommands.h"
 #include "game/cards/CardData.h"
 #include "game/cards/HandText.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/cards/Win.h"
 
 namespace {

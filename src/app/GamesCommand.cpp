@@ -5,7 +5,7 @@
 #include "app/RulesTable.h"
 #include "app/Subcommands.h"
 #include "game/cards/BetLadder.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/ModeOfGame.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cards/BetLadder.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/ModeOfGame.h"
 #include "game/cards/Pay.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/progress/UIChooseBetPanel.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/PreviewMachine.h"
 
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 
 void PreviewMachine::ResetTable(LevelScene level) {
     if (payTable) payTable->ResetPayTable(level);

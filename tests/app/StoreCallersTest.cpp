@@ -3,7 +3,7 @@
 
 #include "StoreRunFixture.h"
 #include "engine/services/Random.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/Win.h"
 
 namespace {

@@ -18,7 +18,7 @@
 
 #include "app/RulesTable.h"
 #include "game/cards/BetLadder.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/ModeOfGame.h"
 #include "game/machines/TableRules.h"
 #include "game/strategy/ModeAnalyzer.h"

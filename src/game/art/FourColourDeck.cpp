@@ -4,7 +4,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/cards/CardData.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 
 namespace {

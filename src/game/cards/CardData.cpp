@@ -1,6 +1,6 @@
 #include "game/cards/CardData.h"
 
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/MyExtension.h"
 
 namespace {

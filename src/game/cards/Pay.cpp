@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/TextFit.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "game/cards/MachineCtrl.h"
-#include "game/cards/MyCard.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/MyCard.h"
+#include "game/machines/PayTable.h"
 #include "game/cards/RankCountMap.h"
 
 std::vector<Win> Win::listWins;

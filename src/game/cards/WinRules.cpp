@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/cards/RankCountMap.h"
 #include "game/cards/Win.h"
 

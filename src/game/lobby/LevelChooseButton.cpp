@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/lobby/LevelChoosePanel.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"

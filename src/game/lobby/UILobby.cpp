@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiTweens.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/lobby/FreeCoinsAdvice.h"
 #include "game/lobby/LeftView.h"
 #include "game/lobby/LevelChooseButton.h"

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/Win.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
@@ -8,9 +8,9 @@
 #include "engine/services/StateReport.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cards/BetLadder.h"
-#include "game/cards/MyCard.h"
+#include "game/machines/MyCard.h"
 #include "game/cards/MyExtension.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/cards/Win.h"
 #include "game/lobby/LeftView.h"
 #include "game/lobby/TipPanel.h"

@@ -1,4 +1,4 @@
-#include "game/cards/MyCard.h"
+#include "game/machines/MyCard.h"
 
 #include "engine/anim/Tweening.h"
 #include "engine/core/SceneObject.h"
@@ -7,7 +7,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/FourColourDeck.h"
 #include "game/cards/HandText.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/machines/DealSpeed.h"
 #include "game/machines/TableMachine.h"
 #include "game/presentation/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "engine/ui/TextFit.h"
 #include "game/cards/BestPlayReturns.h"
 #include "game/cards/BetLadder.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/MyExtension.h"
 #include "game/cards/Pay.h"
 #include "game/cards/PayTableCatalogue.h"

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cards/MyCard.h"
+#include "game/machines/MyCard.h"
 #include "game/cards/MyExtension.h"
 #include "game/machines/DealSpeed.h"
 #include "game/machines/MachineMultiStrike.h"

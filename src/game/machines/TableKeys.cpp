@@ -8,8 +8,8 @@
 #include "engine/services/DevMode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyTap.h"
-#include "game/cards/MachineCtrl.h"
-#include "game/cards/MyCard.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/MyCard.h"
 #include "game/machines/TestTool.h"
 #include "game/machines/TableMachine.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/cards/CardData.h"
-#include "game/cards/MachineCtrl.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/PayTable.h"
 #include "game/cards/Win.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "engine/core/SceneObject.h"
-#include "game/cards/MachineCtrl.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/PayTable.h"
 #include "game/machines/TableRules.h"
 #include "game/strategy/ModeAnalyzer.h"
 #include "game/strategy/StrategyAnalyzer.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 
 eng::Ref<TestTool> TestTool::instance;

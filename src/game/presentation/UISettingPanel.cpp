@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/FourColourDeck.h"
-#include "game/cards/MyCard.h"
+#include "game/machines/MyCard.h"
 #include "game/presentation/PanelPop.h"
 
 eng::Ref<UISettingPanel> UISettingPanel::instance;

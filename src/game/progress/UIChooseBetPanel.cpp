@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/MyExtension.h"
 #include "game/lobby/TipPanel.h"

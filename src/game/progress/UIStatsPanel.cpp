@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/TextFit.h"
 #include "game/cards/EnumNames.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/cards/MyCard.h"
+#include "game/machines/MyCard.h"
 #include "game/scenes/SpriteOrColour.h"
 
 namespace card_view {

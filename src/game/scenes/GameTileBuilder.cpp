@@ -8,7 +8,7 @@
 #include "engine/ui/UiBuild.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/lobby/LevelChooseButton.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"

@@ -14,7 +14,7 @@
 #include "game/art/ArtBaker.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/cards/MyCard.h"
+#include "game/machines/MyCard.h"
 #include "game/cards/MyColor.h"
 #include "game/machines/HoldHint.h"
 #include "game/machines/MachineNormalPlay.h"

@@ -12,7 +12,7 @@
 #include "game/art/Palette.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/Pay.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"

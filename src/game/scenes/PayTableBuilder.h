@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/UiBuild.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 
 namespace eng {
 class SceneObject;

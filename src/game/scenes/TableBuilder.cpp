@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/machines/GameMaskTap.h"
 #include "game/machines/TableKeys.h"
 #include "game/scenes/MultiPlayBuilder.h"

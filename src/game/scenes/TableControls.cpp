@@ -14,7 +14,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/cards/MyColor.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/machines/CreditsMeter.h"
 #include "game/scenes/SpriteOrColour.h"
 

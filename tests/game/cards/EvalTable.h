@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "game/cards/MachineCtrl.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/MachineCtrl.h"
+#include "game/machines/PayTable.h"
 #include "game/cards/Win.h"
 #include "game/progress/UIChooseBetPanel.h"
 

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/cards/MyCard.h"
+#include "game/machines/MyCard.h"
 #include "game/lobby/TipPanel.h"
 #include "game/machines/MachineNormalPlay.h"
 #include "game/presentation/AnimTool.h"

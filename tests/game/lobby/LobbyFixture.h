@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/art/ArtBaker.h"
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/lobby/LeftView.h"
 #include "game/lobby/LevelChoosePanel.h"
 #include "game/lobby/UILobby.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 #include "game/lobby/LobbyFixture.h"
 
 namespace {

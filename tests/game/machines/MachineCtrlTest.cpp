@@ -1,4 +1,4 @@
-#include "game/cards/MachineCtrl.h"
+#include "game/machines/MachineCtrl.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/services/StateReport.h"
 #include "engine/ui/Image.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/cards/Win.h"
 #include "game/lobby/TipPanel.h"
 #include "game/machines/TableFixture.h"

@@ -12,7 +12,7 @@
 #include "engine/RecordingSettingsStore.h"
 #include "engine/input/Input.h"
 #include "game/cards/Pay.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/lobby/TipPanel.h"
 #include "game/machines/TableFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/machines/TableMachine.h"
 
 // A machine that only tells its play mode and counts the refreshes it is

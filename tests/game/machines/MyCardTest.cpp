@@ -1,4 +1,4 @@
-#include "game/cards/MyCard.h"
+#include "game/machines/MyCard.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // over the frames after a game opens.
 #include <gtest/gtest.h>
 
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/machines/MachineMultiPlay.h"
 #include "game/machines/MachineMultiStrike.h"
 #include "game/machines/MultiTableFixture.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/CanvasRects.h"
-#include "game/cards/PayTable.h"
+#include "game/machines/PayTable.h"
 #include "game/lobby/TipPanel.h"
 #include "game/machines/ExtraCardsGroup.h"
 #include "game/machines/MachineMultiPlay.h"
