@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
 #include <sstream>
@@ -158,7 +157,7 @@ TEST(AppConfig, AValueThatTurnsAFeatureOffSaysSoInOneLine) {
 
 TEST(AppConfig, OnlyAFileAskedForByNameMustExist) {
     eng::Log::Drain();
-    const auto missing = std::filesystem::path(::testing::TempDir()) / (std::to_string(getpid()) + "_vpoker_no_such.cfg");
+    const auto missing = ProgramRun::Folder() / "no_such.cfg";
     AppConfig::Read(missing, false);
     EXPECT_TRUE(Errors().empty());
     AppConfig::Read(missing, true);
@@ -166,8 +165,8 @@ TEST(AppConfig, OnlyAFileAskedForByNameMustExist) {
 }
 
 TEST(AppConfig, TheProgramReadsTheFileItIsGivenAndNamesABadValue) {
-    const std::string config = ProgramRun::Script(std::to_string(getpid()) + "_vpoker_bad.cfg", "app_store = ebay\napp_id = org.poker.table\n");
-    const std::string script = ProgramRun::Script(std::to_string(getpid()) + "_vpoker_bad_cfg.vps",
+    const std::string config = ProgramRun::Script("bad_store.cfg", "app_store = ebay\napp_id = org.poker.table\n");
+    const std::string script = ProgramRun::Script("bad_store.vps",
                                                   "expect-log \"bad value \\\"ebay\\\" for app_store\"\n"
                                                   "start\nwait 3\ntap btnSettings\nwait 1\ntap UISettingPanel/btnRate\n"
                                                   "wait 1\ntap rateStars_4\ntap submitButton\nwait 0.5\n"

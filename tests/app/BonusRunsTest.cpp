@@ -16,10 +16,9 @@ class BonusRuns : public ::testing::Test {
 protected:
     void SetUp() override {
         // Test cases and whole test runs go side by side: each keeps its folder and scripts to itself.
-        name_ = "vpoker_bonus_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        name_ = std::string("bonus_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name_.begin(), name_.end(), '/', '_');
-        dir_ = std::filesystem::path(::testing::TempDir()) / name_;
+        dir_ = ProgramRun::Folder() / name_;
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

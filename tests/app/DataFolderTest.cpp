@@ -2,7 +2,6 @@
 // settings cannot be kept, and a disk that is full when the game starts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/mount.h>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 
 #include "ProgramRun.h"
 #include "app/SettingsLocation.h"
+#include "support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -23,20 +23,14 @@ using ::testing::HasSubstr;
 
 class DataFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vp-data-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     ProgramRun RunScript(const std::string& text) {
         const std::string script = (dir_ / "run.vps").string();
         std::ofstream(script) << text;
         return ProgramRun::Of({"--headless", "--script", script, "--data-dir", (dir_ / "data").string()});
     }
 
-    fs::path dir_;
+    testsupport::TempFolder folder_{"vp-data"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(DataFolder, ASecondCopySaysSoInOneLineAndStopsWithoutTouchingIt) {

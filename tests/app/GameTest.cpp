@@ -9,6 +9,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/ui/UiSystem.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST(Game, WithoutDevTheDeveloperKeysStayOff) {
 }
 
 TEST(SettingsLocation, KeepsSettingsInTheDataFolderOrForThisRunOnly) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_settings_location";
-    std::filesystem::remove_all(dir);
+    const testsupport::TempFolder folder("vpoker-settings-location");
+    const auto dir = folder / "data";
     OpenSettingsStore(dir, nullptr)->SetInt("playerLevel", 4);
     EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
     EXPECT_EQ(OpenSettingsStore(dir, nullptr)->GetInt("playerLevel", 1), 4);

@@ -1,6 +1,5 @@
 #pragma once
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 // Runs the real vpoker binary with arguments and collects what it printed.
 struct ProgramRun {
     int status = -1;
@@ -16,11 +17,9 @@ struct ProgramRun {
     std::string err;
 
     static ProgramRun Of(const std::vector<std::string>& args) {
-        // Named for this process and run: CTest runs test cases side by side.
         static int runs = 0;
-        const std::string stem = "vpoker_run_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
-        const auto dir = std::filesystem::path(::testing::TempDir());
-        const auto outFile = dir / (stem + ".out"), errFile = dir / (stem + ".err");
+        const std::string stem = "run_" + std::to_string(++runs);
+        const auto outFile = Folder() / (stem + ".out"), errFile = Folder() / (stem + ".err");
         std::string command = Quoted(VPOKER_BINARY);
         for (const auto& arg : args) command += " " + Quoted(arg);
         command += " >" + Quoted(outFile.string()) + " 2>" + Quoted(errFile.string()) + " </dev/null";
@@ -31,11 +30,18 @@ struct ProgramRun {
         return run;
     }
 
-    // A script file in the test's temporary folder.
+    // A script file in this test program's own temporary folder.
     static std::string Script(const std::string& name, const std::string& text) {
-        const auto file = std::filesystem::path(::testing::TempDir()) / name;
+        const auto file = Folder() / name;
         std::ofstream(file) << text;
         return file.string();
+    }
+
+    // A folder of this test program's own: CTest runs test cases, and
+    // developers whole test runs, side by side.
+    static const std::filesystem::path& Folder() {
+        static const testsupport::TempFolder folder("vpoker-run");
+        return folder.path();
     }
 
 private:

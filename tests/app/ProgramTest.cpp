@@ -101,8 +101,7 @@ TEST(Program, ATapOnAGameOfAnotherPageIsAScriptErrorNamingIt) {
 }
 
 TEST(Program, SettingsLastAcrossRunsInTheDataDirAndOnlyThere) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "vpoker_program_data";
-    std::filesystem::remove_all(dir);
+    const auto dir = ProgramRun::Folder() / "data";
     const std::string write = ProgramRun::Script("write.vps", "set totalCoins text 123456\n");
     const std::string check = ProgramRun::Script("check.vps", "expect-settings totalCoins 123456\n");
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "StoreRunFixture.h"
 #include "game/store/StoreConfig.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -84,9 +84,8 @@ TEST_F(RateAndScreenshot, AnApplicationIdentifierThatIsNoPackageNameOpensNothing
 }
 
 TEST_F(RateAndScreenshot, TheScreenshotKeySavesThePictureInTheDataFolder) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_kacha_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    dataDir = dir;
+    const testsupport::TempFolder dir("kacha");
+    dataDir = dir.path();
     Run(std::string(kToLobby) + "clock 2024-03-05 09:07:02\nkey G\nframes 2\n");
     EXPECT_TRUE(std::filesystem::exists(dir / "KACHA" / "\u622a\u56fe202435972.png"));
 }
@@ -94,9 +93,8 @@ TEST_F(RateAndScreenshot, TheScreenshotKeySavesThePictureInTheDataFolder) {
 // The design's name has no leading zeros: 11 January and 1 November at 10:05:03
 // share one, and two shots in one second do too. Every shot is kept, and told.
 TEST_F(RateAndScreenshot, ShotsWhoseNamesMeetAreAllKept) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_kacha_twice_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    dataDir = dir;
+    const testsupport::TempFolder dir("kacha-twice");
+    dataDir = dir.path();
     Run(std::string(kToLobby) +
         "clock 2027-01-11 10:05:03\nkey G\nframes 2\nexpect txtMiniTip text \"SCREENSHOT SAVED\"\n"
         "clock 2027-11-01 10:05:03\nkey G\nframes 2\nkey G\nframes 2\n");
@@ -105,11 +103,9 @@ TEST_F(RateAndScreenshot, ShotsWhoseNamesMeetAreAllKept) {
 }
 
 TEST_F(RateAndScreenshot, AFailedScreenshotIsLoggedAndTheGameGoesOn) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_kacha_blocked_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const testsupport::TempFolder dir("kacha-blocked");
     std::ofstream(dir / "KACHA") << "a file where the folder should be";
-    dataDir = dir;
+    dataDir = dir.path();
     Run(std::string(kToLobby) + "key G\nframes 2\nexpect-log \"Screenshot: cannot create the folder\"\n"
                                 "tap btnShop\nwait 1\nexpect UIShopPanel active 1\n");
 }

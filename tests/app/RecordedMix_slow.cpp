@@ -52,7 +52,7 @@ std::vector<float> ReadFloats(const std::filesystem::path& file) {
 // The session runs in real time through the window's own mixer, recorded by
 // SDL's disk audio driver.
 TEST(RecordedMix, ASessionOfLoudMomentsPeaksAtMinusOneDbfsAtMost) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_mix_" + std::to_string(getpid()));
+    const auto dir = ProgramRun::Folder() / "mix";
     std::filesystem::remove_all(dir);
     const auto recording = dir / "mix.f32";
     std::filesystem::create_directories(dir);

@@ -2,7 +2,6 @@
 // frame: just after it was earned, while its coins fly or its wheel waits.
 // The next start must pay it exactly once, and the start after that nothing more.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -59,14 +58,14 @@ class RewardKill : public ::testing::TestWithParam<OwedPayment> {
 protected:
     std::string Start(const std::string& clock) const { return "clock " + clock + "\nstart\nwait 3\n"; }
     ProgramRun RunOn(const std::filesystem::path& dir, const std::string& name, const std::string& script) const {
-        const std::string file = ProgramRun::Script(std::to_string(getpid()) + "_reward_kill_" + name + ".vps", script);
+        const std::string file = ProgramRun::Script("reward_kill_" + name + ".vps", script);
         return ProgramRun::Of({"--headless", "--script", file, "--data-dir", dir.string()});
     }
 };
 
 TEST_P(RewardKill, TheNextStartPaysItExactlyOnce) {
     const OwedPayment& owed = GetParam();
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_reward_kill_" + std::to_string(getpid()) + "_" + owed.name);
+    const auto dir = ProgramRun::Folder() / ("reward_kill_" + std::string(owed.name));
     std::filesystem::remove_all(dir);
     const auto marker = dir / "killed_here.png";
     const KilledRun killed = KilledRun::AtMarker(

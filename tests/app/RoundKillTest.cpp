@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -54,8 +53,8 @@ class RoundKill : public ::testing::TestWithParam<KilledRound> {};
 // and never refunded; the draw it then makes ends the round.
 TEST_P(RoundKill, TheSameRoundWaitsAtTheNextStart) {
     const KilledRound& round = GetParam();
-    const std::string tag = std::to_string(getpid()) + "_" + round.name;
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_round_kill_" + tag);
+    const std::string tag = round.name;
+    const auto dir = ProgramRun::Folder() / ("round_kill_" + tag);
     std::filesystem::remove_all(dir);
     const auto marker = dir / "killed_here.png";
     const std::string play = "start\nwait 6\n" + round.play + "state\nsettings roundInPlay\nscreenshot " + marker.string() + "\n";

@@ -2,7 +2,6 @@
 // named in one error line, however often the game reads it, and play goes on.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -40,7 +39,7 @@ TEST(StoredValueLines, EachOddValueIsNamedOnceAndPlayGoesOn) {
     // Reads again and again: the state readout, a table entered and left, a delivered pack.
     script += "ads fill on\nstart\nwait 3\nstate\nstate\ntap btnNormalPlay\nwait 1\ntap btnBack\nwait 1\n"
               "deliver kp_coin1\nframes 2\nstate\nexpect-state isNoAd 0\nexpect-state isRated 0\nlog\n";
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("vpoker_odd_values_" + std::to_string(getpid()));
+    const auto dir = ProgramRun::Folder() / "odd_values";
     std::filesystem::remove_all(dir);
     const ProgramRun run = ProgramRun::Of({"--headless", "--script", ProgramRun::Script("odd_values.vps", script),
                                            "--data-dir", dir.string()});

@@ -11,6 +11,7 @@
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/Utf8.h"
 #include "engine/services/Log.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 using ::testing::HasSubstr;
@@ -179,7 +180,8 @@ TEST(RenderGlyphAtlasTest, AFullAtlasAtItsLargestSizeStartsOverAndStillServesGly
 }
 
 TEST(RenderFontLoadTest, AMissingOrBrokenFileLogsAnErrorAndDrawsNothing) {
-    const std::string junk = ::testing::TempDir() + "render_font_junk.ttf";
+    const testsupport::TempFolder folder("render-font");
+    const std::string junk = (folder / "junk.ttf").string();
     std::ofstream(junk) << "definitely not a font";
     const std::string missing = "/nonexistent/NoSuchFont.ttf";
     for (const std::string& path : {missing, junk}) {

@@ -9,6 +9,7 @@
 #include "engine/services/StateReport.h"
 #include "platform/headless/HeadlessAudioDevice.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TempFolder.h"
 
 using ::testing::Contains;
 using ::testing::Pair;
@@ -22,14 +23,13 @@ std::string StateValue(const std::string& key) {
 }
 
 TEST(HeadlessAudioDevice, LoadsFilesThatExistAndShowsWhatWouldBeHeard) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "headless_audio";
-    std::filesystem::create_directories(dir);
+    const testsupport::TempFolder dir("headless-audio");
     std::ofstream(dir / "bg_lobby.ogg") << "not decoded headless";
     std::ofstream(dir / "deal.wav") << "not decoded headless";
     {
         plat::HeadlessAudioDevice audio;
         EXPECT_EQ(audio.Load((dir / "missing.ogg").string()), nullptr);
-        EXPECT_EQ(audio.Load(dir.string()), nullptr);
+        EXPECT_EQ(audio.Load(dir.path().string()), nullptr);
         const auto music = audio.Load((dir / "bg_lobby.ogg").string());
         const auto deal = audio.Load((dir / "deal.wav").string());
         ASSERT_TRUE(music && deal);

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 using ::testing::HasSubstr;
@@ -212,8 +213,7 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
 }
 
 TEST_F(HeadlessReadout, ScreenshotWritesTheLastFrameAsAPortraitPng) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "headless_screenshot";
-    std::filesystem::remove_all(dir);
+    const testsupport::TempFolder dir("headless-screenshot");
     const Result r = Run("start\nframes 1\nscreenshot " + (dir / "sub dir/shot.png").string() + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto head = PngHead(dir / "sub dir/shot.png");

@@ -1,12 +1,13 @@
 #include "platform/sqlite/MoveAside.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -19,9 +20,8 @@ TEST(MoveAsideTest, NamesTheFileAfterTheUtcTime) {
 }
 
 TEST(MoveAsideTest, KeepsEveryCopyMovedAsideWithinTheSameSecond) {
-    std::string pattern = (fs::temp_directory_path() / "vp-aside-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testsupport::TempFolder folder("vp-aside");
+    const fs::path& dir = folder.path();
     const fs::path file = dir / "settings.db";
 
     std::vector<fs::path> moved;
@@ -38,7 +38,6 @@ TEST(MoveAsideTest, KeepsEveryCopyMovedAsideWithinTheSameSecond) {
     EXPECT_FALSE(fs::exists(file));
     std::ifstream second(moved[1]);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "second");
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -11,25 +11,11 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "support/TempFolder.h"
 
 namespace sdltest {
 
-// A fresh folder under the system's temp folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vp-sdl-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        path_ = pattern;
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = testsupport::TempFolder;
 
 // Sets an environment variable for a test and puts back what was there.
 class ScopedEnv {

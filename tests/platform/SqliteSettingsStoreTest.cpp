@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "CaseNames.h"
+#include "support/TempFolder.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -66,18 +67,13 @@ std::vector<fs::path> AsideFiles(const fs::path& dir) {
 
 class SqliteSettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vp-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        eng::Log::Drain();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { eng::Log::Drain(); }
 
     fs::path File() const { return dir_ / plat::kSettingsFileName; }
     std::unique_ptr<eng::ISettingsStore> OpenStore() const { return SqliteSettingsStore::Open(File()); }
 
-    fs::path dir_;
+    testsupport::TempFolder folder_{"vp-settings"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopenExactly) {
