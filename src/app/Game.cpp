@@ -30,9 +30,5 @@ Game::Game(eng::Runtime& runtime, GameServices services) : runtime_(runtime) {
     RegisterGameScenes(runtime_.scenes());
 }
 
-// The engine's services go with the Runtime's context; the store's
-// configuration is the game's own.
-Game::~Game() {
-    runtime_.scenes().UnloadAll();
-    StoreConfig::Install({});
-}
+// The engine's services and the game's state go with the Runtime's context.
+Game::~Game() { runtime_.scenes().UnloadAll(); }

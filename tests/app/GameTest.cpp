@@ -9,6 +9,8 @@
 #include "engine/services/Random.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/ui/UiSystem.h"
+#include "game/art/FourColourDeck.h"
+#include "game/machines/DealSpeed.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -45,6 +47,25 @@ TEST(Game, InstallsItsServicesForTheRunAndPutsTheDefaultsBack) {
     EXPECT_NE(&eng::Platform::Current(), platform.get());
     EXPECT_NE(eng::Clock::Now(), clock->Now());
     EXPECT_FALSE(eng::DevMode::enabled());
+}
+
+// The game's program-wide choices belong to the run that made them.
+TEST(Game, ASecondRunStartsFromNoneOfTheFirstRunsChoices) {
+    {
+        eng::Runtime runtime;
+        StoreConfig store;
+        store.appId = "com.example.first";
+        Game game(runtime, {.settings = std::make_shared<eng::MemorySettingsStore>(), .store = store});
+        DealSpeed::Set(DealSpeed::kInstant);
+        DealSpeed::Hurry(true);
+        FourColourDeck::Set(true);
+        ASSERT_EQ(StoreConfig::Current().appId, "com.example.first");
+    }
+    eng::Runtime second;
+    EXPECT_EQ(StoreConfig::Current().appId, StoreConfig::kDefaultAppId);
+    EXPECT_EQ(DealSpeed::Current(), DealSpeed::kNormal);
+    EXPECT_FALSE(DealSpeed::IsHurried());
+    EXPECT_FALSE(FourColourDeck::IsOn());
 }
 
 TEST(Game, WithoutDevTheDeveloperKeysStayOff) {

@@ -51,7 +51,7 @@ TEST_F(StoreCallers, ABigWinOffersARewardedVideoWith69ChancesIn100) {
         const bool expected = eng::Random::Range(0, 100) >= 31;
         eng::Random::Seed(seed);
         win.winCoins = 500;
-        MachineCtrl::instance->CheckBigWin(win, 100);
+        MachineCtrl::instance()->CheckBigWin(win, 100);
         EXPECT_EQ(simulators.ads->showing().has_value(), expected) << "seed " << seed;
         offered += expected;
         Run("wait 0.5\n");
@@ -63,7 +63,7 @@ TEST_F(StoreCallers, ABigWinOffersARewardedVideoWith69ChancesIn100) {
     for (std::uint64_t seed = 0; seed < 5; ++seed) {
         eng::Random::Seed(seed);
         win.winCoins = 499;
-        MachineCtrl::instance->CheckBigWin(win, 100);
+        MachineCtrl::instance()->CheckBigWin(win, 100);
         EXPECT_FALSE(simulators.ads->showing().has_value());
     }
 }

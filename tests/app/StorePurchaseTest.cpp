@@ -11,7 +11,7 @@ class StorePurchase : public StoreRunFixture {
 protected:
     int ActiveCoins() const {
         int active = 0;
-        for (const auto& coin : AnimTool::instance->listCoinTrans) active += coin && coin->activeSelf();
+        for (const auto& coin : AnimTool::instance()->listCoinTrans) active += coin && coin->activeSelf();
         return active;
     }
 };
@@ -19,7 +19,7 @@ protected:
 TEST_F(StorePurchase, TheLargestPackGrantsItsCoinsOnceWithTenFlyingCoins) {
     Run(kToLobby);
     int completed = 0;
-    IAPManager::instance->del_OnPurchaseComplete.Add([&] { ++completed; });
+    IAPManager::instance()->del_OnPurchaseComplete.Add([&] { ++completed; });
     Run("expect-state purchasesInitialized 1\n"
         "tap btnShop\nwait 1\n"
         "tap UIShopPanel/btnBuyCoin6\n"

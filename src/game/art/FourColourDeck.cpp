@@ -1,5 +1,6 @@
 #include "game/art/FourColourDeck.h"
 
+#include "engine/core/RuntimeContext.h"
 #include "game/art/ArtBaker.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
@@ -8,10 +9,10 @@
 #include "game/cards/MyColor.h"
 
 namespace {
-bool& fourColour() {
-    static bool isOn = false;
-    return isOn;
-}
+struct FourColourChoice {
+    bool isOn = false;
+};
+bool& fourColour() { return eng::RuntimeContext::Current().Get<FourColourChoice>().isOn; }
 
 bool Recoloured(const CardData& card) { return fourColour() && art::IsRecolouredSuit(card.cardTypeOf4); }
 
@@ -40,7 +41,7 @@ eng::SpritePtr FourColourDeck::SuitSprite(const CardData& card) {
 }
 
 eng::SpritePtr FourColourDeck::CourtSprite(const CardData& card) {
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
     const int index = art::FaceIconIndex(card.cardType, card.cardTypeOf4);
     const bool inList = ctrl && index >= 0 && index < static_cast<int>(ctrl->listCardIcon.size());
     const eng::SpritePtr usual = inList ? ctrl->listCardIcon[static_cast<std::size_t>(index)] : nullptr;

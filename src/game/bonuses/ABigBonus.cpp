@@ -20,7 +20,7 @@ std::int32_t ABigBonus::Scaled(std::int32_t value, std::int32_t playerLevel) {
 void ABigBonus::InitGame(int count, float radius) {
     if (setUp_) return;
     setUp_ = true;
-    bonusValue = Scaled(bonusValue, GameData::instance ? GameData::instance->PlayerLevel() : 1);
+    bonusValue = Scaled(bonusValue, GameData::instance() ? GameData::instance()->PlayerLevel() : 1);
     if (bonusTxt) {
         const std::string amount = eng::NumberFormat::N0(bonusValue);
         bonusTxt->SetText(bonusValue < kCoinValue ? "X" + amount : amount);

@@ -59,7 +59,7 @@ void AllBigBonus::SpinToWinner() {
         spinButton->SetInteractable(false);
     }
     if (!winBigBonus || !bonusRound) return;
-    if (SoundManager::instance) SoundManager::instance->PlayClip(sound::names::kGU, 1, 0);
+    if (SoundManager::instance()) SoundManager::instance()->PlayClip(sound::names::kGU, 1, 0);
     // The same angle on screen, within one turn of 0: every spin then makes the full turns.
     bonusRound->SetLocalRotation(std::fmod(bonusRound->localRotation(), 360.0f));
     spin_ = eng::tween::Rotate(*bonusRound, RestAngle(winBigBonus->bonusAngel), spinTime, eng::RotateMode::FastBeyond360);
@@ -94,17 +94,17 @@ std::int32_t WinningValue(const eng::Ref<ABigBonus>& segment) { return segment ?
 }  // namespace
 
 void AllBigBonus::CollectValue() {
-    if (!BigBonusForm::instance) return;
-    BigBonusForm::instance->BigBonusCollectValue(WinningValue(winBigBonus));
-    BigBonusForm::instance->IsCanCollect(true);
+    if (!BigBonusForm::instance()) return;
+    BigBonusForm::instance()->BigBonusCollectValue(WinningValue(winBigBonus));
+    BigBonusForm::instance()->IsCanCollect(true);
 }
 
 void AllBigBonus::BonusValue() {
-    if (BigBonusForm::instance) BigBonusForm::instance->BigBonusBonusValue(WinningValue(winBigBonus));
+    if (BigBonusForm::instance()) BigBonusForm::instance()->BigBonusBonusValue(WinningValue(winBigBonus));
 }
 
 void AllBigBonus::BetValue() {
-    if (!BigBonusForm::instance) return;
-    BigBonusForm::instance->BigBonusBetValue(WinningValue(winBigBonus));
-    BigBonusForm::instance->IsCanCollect(true);
+    if (!BigBonusForm::instance()) return;
+    BigBonusForm::instance()->BigBonusBetValue(WinningValue(winBigBonus));
+    BigBonusForm::instance()->IsCanCollect(true);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "engine/core/Instance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberFormat.h"
@@ -16,7 +17,7 @@
 #include "game/presentation/AnimTool.h"
 #include "game/progress/GameData.h"
 
-eng::Ref<BigBonusForm> BigBonusForm::instance;
+eng::Ref<BigBonusForm>& BigBonusForm::instance() { return eng::InstanceOf<BigBonusForm>(); }
 
 namespace {
 void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
@@ -30,7 +31,7 @@ void SetPicture(const eng::Ref<eng::Button>& button, const eng::SpritePtr& sprit
 }  // namespace
 
 void BigBonusForm::Awake() {
-    instance = this;
+    instance() = this;
     eng::StateReport::Register(*this, "wheelWin", [this] { return std::to_string(totalCollectValue); });
 }
 
@@ -74,12 +75,12 @@ bool BigBonusForm::LandOn(const OwedWheel::Spin& spin) {
 void BigBonusForm::PayOnce() {
     if (std::exchange(paid_, true)) return;
     eng::SettingsTransaction together;
-    if (GameData::instance) GameData::instance->AddCoins(totalCollectValue);
+    if (GameData::instance()) GameData::instance()->AddCoins(totalCollectValue);
     OwedWheel::Paid();
 }
 
 void BigBonusForm::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void BigBonusForm::InitGame() {
@@ -161,8 +162,8 @@ void BigBonusForm::CollectBonus() {
     IsCanCollect(false);
     collected_ = true;
     PayOnce();
-    if (AnimTool::instance && collectButton)
-        AnimTool::instance->CoinCollect(collectButton->gameObject().worldPosition(), {0, 0}, kFlightCoins, {},
+    if (AnimTool::instance() && collectButton)
+        AnimTool::instance()->CoinCollect(collectButton->gameObject().worldPosition(), {0, 0}, kFlightCoins, {},
                                         kCoinScatter);
     StartCoroutine(CloseLater());
 }

@@ -26,7 +26,7 @@ public:
     static constexpr float kCoinScatter = 1.5f;
     static constexpr float kCloseDelay = 2;
 
-    static eng::Ref<BigBonusForm> instance;
+    static eng::Ref<BigBonusForm>& instance();
 
     std::int32_t bigBonusCollectValue = 0;
     std::int32_t bigBonusBonusValue = 0;

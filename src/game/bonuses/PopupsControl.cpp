@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Instance.h"
 #include "game/bonuses/TimeView.h"
 #include "game/presentation/AnimTool.h"
 #include "game/bonuses/Time_Manager.h"
@@ -13,7 +14,7 @@
 #include "game/art/Palette.h"
 #include "game/presentation/PanelPop.h"
 
-eng::Ref<PopupsControl> PopupsControl::instance_;
+eng::Ref<PopupsControl>& PopupsControl::Registered() { return eng::InstanceOf<PopupsControl>(); }
 
 namespace {
 bool StateToday(TimeState state) {
@@ -29,7 +30,7 @@ bool MarkerAllows(KindofPopups kind) { return eng::SettingsReader::Int(MarkerKey
 // At once: a pop still running would leave the popup half grown at its next showing.
 void Hide(eng::SceneObject* popup) {
     if (!popup || !popup->activeSelf()) return;
-    if (AnimTool* anim = AnimTool::instance.get()) anim->ShowMask(false, popup);
+    if (AnimTool* anim = AnimTool::instance().get()) anim->ShowMask(false, popup);
     eng::tween::KillTweensOf(*popup);
     popup->SetLocalScale(1);
     popup->SetActive(false);
@@ -45,12 +46,12 @@ void ShowDot(eng::SceneObject& dot, float x, bool shown, bool current) {
 }
 }  // namespace
 
-void PopupsControl::Awake() { instance_ = this; }
+void PopupsControl::Awake() { Registered() = this; }
 
 void PopupsControl::Start() { InitPopups(); }
 
 void PopupsControl::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (Registered() == this) Registered() = nullptr;
 }
 
 void PopupsControl::InitPopups() {

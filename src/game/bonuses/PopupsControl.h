@@ -38,7 +38,7 @@ public:
         KindofPopups::Super,   KindofPopups::Special,    KindofPopups::Limited,
         KindofPopups::Welcome, KindofPopups::HotWeekend, KindofPopups::HappyHour};
 
-    static PopupsControl* Instance() { return instance_.get(); }
+    static PopupsControl* Instance() { return Registered().get(); }
 
     bool CanBuyThis(KindofPopups kind) const;
     void ShowPop(KindofPopups kind);
@@ -76,5 +76,5 @@ private:
     bool OfferOpen(KindofPopups kind) const;
     std::array<bool, kKindofPopupsCount> markerAllows_{true, true, true, true, true, true};
 
-    static eng::Ref<PopupsControl> instance_;
+    static eng::Ref<PopupsControl>& Registered();
 };

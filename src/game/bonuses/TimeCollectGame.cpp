@@ -3,5 +3,5 @@
 #include "game/bonuses/BigBonusForm.h"
 
 void TimeCollectGame::StartGame() {
-    if (BigBonusForm::instance) BigBonusForm::instance->ShowBigBonus();
+    if (BigBonusForm::instance()) BigBonusForm::instance()->ShowBigBonus();
 }

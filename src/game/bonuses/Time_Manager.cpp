@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Instance.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/services/SettingsReader.h"
 #include "engine/services/StateReport.h"
 #include "game/bonuses/StoredInstant.h"
 
-eng::Ref<Time_Manager> Time_Manager::instance_;
+eng::Ref<Time_Manager>& Time_Manager::Registered() { return eng::InstanceOf<Time_Manager>(); }
 
 namespace {
 using eng::DayOfWeek;
@@ -23,13 +24,13 @@ eng::DateTime NewLevelEnd() { return eng::DateTime::FromParts(2018, 2, 17); }
 }  // namespace
 
 void Time_Manager::Awake() {
-    instance_ = this;
+    Registered() = this;
     eng::StateReport::Register(*this, "timeStates", [this] { return StateNames(",", false); });
     GetTimeState();
 }
 
 void Time_Manager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (Registered() == this) Registered() = nullptr;
 }
 
 bool Time_Manager::Has(TimeState state) const {

@@ -18,7 +18,7 @@ public:
     // Turns the log lines of the computation on (a scene setting).
     bool IsLog = false;
 
-    static Time_Manager* Instance() { return instance_.get(); }
+    static Time_Manager* Instance() { return Registered().get(); }
     const eng::DateTime& TimeNow() const { return _timeNow; }
     const std::vector<TimeState>& TimeStates() const { return _timeStates; }
     bool Has(TimeState state) const;
@@ -36,7 +36,7 @@ private:
     eng::DateTime ReadLastTime();
     std::string StateNames(const char* separator, bool separatorAfterLast) const;
 
-    static eng::Ref<Time_Manager> instance_;
+    static eng::Ref<Time_Manager>& Registered();
     eng::DateTime _timeNow;
     std::vector<TimeState> _timeStates;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Instance.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/services/SettingsReader.h"
 #include "engine/services/SettingsTransaction.h"
@@ -26,15 +27,15 @@ void SetShown(const eng::Ref<eng::Button>& button, bool shown) {
 }
 }  // namespace
 
-eng::Ref<UIDailyBonusPanel> UIDailyBonusPanel::instance;
+eng::Ref<UIDailyBonusPanel>& UIDailyBonusPanel::instance() { return eng::InstanceOf<UIDailyBonusPanel>(); }
 
 void UIDailyBonusPanel::Awake() {
-    instance = this;
+    instance() = this;
     eng::StateReport::Register(*this, "dailyLevel", [this] { return std::to_string(curBonusLevel); });
 }
 
 void UIDailyBonusPanel::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void UIDailyBonusPanel::Start() {
@@ -130,13 +131,13 @@ void UIDailyBonusPanel::OnBtnCollect() {
     FlyCoins();
     if (curBonusLevel < kLadderSteps - 1) ++curBonusLevel;
     ShowToday();
-    if (SoundManager::instance) SoundManager::instance->PlayClip(sound::names::kBtnCollect, 1, 0);
+    if (SoundManager::instance()) SoundManager::instance()->PlayClip(sound::names::kBtnCollect, 1, 0);
 }
 
 // The coins, the day and the next step change together.
 void UIDailyBonusPanel::PayToday(std::int32_t today) {
     eng::SettingsTransaction tx;
-    if (GameData::instance) GameData::instance->AddCoins(listDailyBonus[curBonusLevel]);
+    if (GameData::instance()) GameData::instance()->AddCoins(listDailyBonus[curBonusLevel]);
     eng::ISettingsStore& store = eng::Settings::Store();
     store.SetInt(kLastBonusDayKey, today);
     lastBonusDay = today;
@@ -144,10 +145,10 @@ void UIDailyBonusPanel::PayToday(std::int32_t today) {
 }
 
 void UIDailyBonusPanel::FlyCoins() const {
-    if (!AnimTool::instance) return;
+    if (!AnimTool::instance()) return;
     const bool hasTick = static_cast<std::size_t>(curBonusLevel) < imgHook.size() && imgHook[curBonusLevel];
     const eng::Vec2 start = hasTick ? imgHook[curBonusLevel]->gameObject().worldPosition() : gameObject().worldPosition();
-    AnimTool::instance->CoinCollect(start, {0, 0}, curBonusLevel / 2 + 6, {}, kCoinScatter);
+    AnimTool::instance()->CoinCollect(start, {0, 0}, curBonusLevel / 2 + 6, {}, kCoinScatter);
 }
 
 void UIDailyBonusPanel::ShowPanel(bool isTrue) {

@@ -29,7 +29,7 @@ public:
     static constexpr float kCoinScatter = 1;
     static constexpr const char* kTodayLightName = "imgToday";
 
-    static eng::Ref<UIDailyBonusPanel> instance;
+    static eng::Ref<UIDailyBonusPanel>& instance();
 
     std::array<std::int32_t, kLadderSteps> listDailyBonus = kDailyBonus;
     std::int32_t curBonusLevel = 0;

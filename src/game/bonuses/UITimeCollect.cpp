@@ -24,7 +24,7 @@
 
 namespace {
 void PlayClip(const char* clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayClip(clip, 1, 0);
+    if (SoundManager::instance()) SoundManager::instance()->PlayClip(clip, 1, 0);
 }
 
 // "mm:ss" of a wait; one that has run out reads 00:00, never a negative number.
@@ -139,7 +139,7 @@ void UITimeCollect::OnBtnCollect() {
 // The coins (or the wheel now owed), the next step and its deadline change together.
 void UITimeCollect::PayStep() {
     eng::SettingsTransaction tx;
-    if (GameData::instance) GameData::instance->AddCoins(listReward[collectCount]);
+    if (GameData::instance()) GameData::instance()->AddCoins(listReward[collectCount]);
     if (collectCount == kSteps - 1) OwedWheel::Owe();
     collectCount = collectCount + 1 == kSteps ? 0 : collectCount + 1;
     SetNextCollectTime(listNeedTime[collectCount]);
@@ -147,8 +147,8 @@ void UITimeCollect::PayStep() {
 }
 
 void UITimeCollect::FlyCoins() const {
-    if (!AnimTool::instance || !btnCollect) return;
-    AnimTool::instance->CoinCollect(btnCollect->gameObject().worldPosition(), {0, 0}, collectCount + 5, {},
+    if (!AnimTool::instance() || !btnCollect) return;
+    AnimTool::instance()->CoinCollect(btnCollect->gameObject().worldPosition(), {0, 0}, collectCount + 5, {},
                                     kCoinScatter);
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 eng::SpritePtr SuitPicture(int typeOf4) {
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl || typeOf4 < 0 || typeOf4 >= static_cast<int>(ctrl->listCardTypeOf4.size())) return nullptr;
     return ctrl->listCardTypeOf4[static_cast<std::size_t>(typeOf4)];
 }

@@ -21,7 +21,7 @@ void Write(const eng::Ref<eng::Text>& text, const std::string& value) {
 }
 
 // The bet level whose amount a highlight whitens; 0 without a table.
-int CurBetId() { return MachineCtrl::instance ? MachineCtrl::instance->curBetId : 0; }
+int CurBetId() { return MachineCtrl::instance() ? MachineCtrl::instance()->curBetId : 0; }
 }  // namespace
 
 void Pay::Awake() {

@@ -15,7 +15,7 @@ struct LevelOnePay {
 using LevelOnePays = std::initializer_list<LevelOnePay>;
 
 WinPayMap Build(CardType wildType, std::initializer_list<WinPayMap::Row> rows) {
-    if (MachineCtrl::instance) MachineCtrl::instance->wildType = wildType;
+    if (MachineCtrl::instance()) MachineCtrl::instance()->wildType = wildType;
     return WinPayMap(rows);
 }
 

@@ -62,7 +62,7 @@ RankCountMap CountRanks(std::span<const CardPtr> cards, CardType wildType) {
 const std::vector<Win>& Win::CheckWinUseCardData(std::span<const CardPtr> cardData) {
     listWins.clear();
     checkCards.assign(cardData.begin(), cardData.end());
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl || !ctrl->payTable) return listWins;
     const RankCountMap map = CountRanks(cardData, ctrl->wildType);
     const bool isFlush = IsFlush(cardData, ctrl->wildType);
@@ -83,7 +83,7 @@ const std::vector<Win>& Win::CheckWin(std::span<MyCard* const> cards) {
 }
 
 void Win::AddWinToWinList(WinType winType, const PayTable& payTable) {
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
     const PayRow* pays = payTable.dicWin.Find(winType);
     if (!ctrl || !pays) return;
     const auto column = static_cast<std::size_t>(std::clamp(ctrl->curBetId, 1, 5) - 1);

@@ -13,7 +13,7 @@
 
 namespace {
 std::string TimedBonus() {
-    const UILobby* lobby = UILobby::instance.get();
+    const UILobby* lobby = UILobby::instance().get();
     const UITimeCollect* timed = lobby && lobby->timeCollect ? lobby->timeCollect->GetComponent<UITimeCollect>() : nullptr;
     if (!timed) return {};
     const long long left = timed->SecondsToNextStep();
@@ -24,7 +24,7 @@ std::string TimedBonus() {
 }
 
 bool LowerBetAffordable() {
-    const GameData* data = GameData::instance.get();
+    const GameData* data = GameData::instance().get();
     return data && data->TotalCoins() >= BetLadder::kRungs.front();
 }
 }  // namespace
@@ -32,9 +32,9 @@ bool LowerBetAffordable() {
 std::vector<std::string> FreeCoinsAdvice::WaysNow() {
     std::vector<std::string> ways;
     if (std::string timed = TimedBonus(); !timed.empty()) ways.push_back(std::move(timed));
-    if (const UIDailyBonusPanel* daily = UIDailyBonusPanel::instance.get(); daily && daily->IsCollectableToday())
+    if (const UIDailyBonusPanel* daily = UIDailyBonusPanel::instance().get(); daily && daily->IsCollectableToday())
         ways.push_back("DAILY BONUS READY IN THE LOBBY");
-    if (const ADManager* ads = ADManager::instance.get(); ads && ads->HasRewardVideo())
+    if (const ADManager* ads = ADManager::instance().get(); ads && ads->HasRewardVideo())
         ways.push_back("WATCH A VIDEO FOR " + eng::NumberFormat::N0(ads->rewardCoin) + " COINS");
     if (LowerBetAffordable()) ways.push_back("OR PLAY A LOWER BET");
     return ways;

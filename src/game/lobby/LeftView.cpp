@@ -104,7 +104,7 @@ eng::Routine LeftView::FavoriteLater() {
 }
 
 void LeftView::GetFavoriteLevel() {
-    const UILobby* lobby = UILobby::instance.get();
+    const UILobby* lobby = UILobby::instance().get();
     const int gameCount = lobby ? static_cast<int>(lobby->levelBtns.size()) : 0;
     LevelChooseButton* button = FirstButtonOf(MostOpened(gameCount));
     if (!button || !transFavoriteLevel) return;
@@ -128,7 +128,7 @@ LevelScene LeftView::MostOpened(int gameCount) {
 }
 
 LevelChooseButton* LeftView::FirstButtonOf(LevelScene level) {
-    const UILobby* lobby = UILobby::instance.get();
+    const UILobby* lobby = UILobby::instance().get();
     if (!lobby) return nullptr;
     for (const auto& button : lobby->levelBtns)
         if (button && button->Level == level) return button.get();

@@ -15,9 +15,9 @@ void LevelChooseButton::Start() {
 
 void LevelChooseButton::GotoLevel() {
     SoundManager::PlayIfRunning(sound::names::kBtnLucky);
-    if (MachineCtrl::instance) MachineCtrl::instance->ResetMachine(Level, playMode);
+    if (MachineCtrl::instance()) MachineCtrl::instance()->ResetMachine(Level, playMode);
     StartCoroutine(CloseListLater());
-    if (ADManager::instance) ADManager::instance->ShowInterstitial();
+    if (ADManager::instance()) ADManager::instance()->ShowInterstitial();
 }
 
 eng::Routine LevelChooseButton::CloseListLater() {
@@ -26,7 +26,7 @@ eng::Routine LevelChooseButton::CloseListLater() {
 }
 
 void LevelChooseButton::CloseLevelChoosePanel() {
-    UILobby* lobby = UILobby::instance.get();
+    UILobby* lobby = UILobby::instance().get();
     if (!lobby) return;
     if (lobby->levelChoosePanel) lobby->levelChoosePanel->ShowPanel(false);
     lobby->ShowPanel(false);

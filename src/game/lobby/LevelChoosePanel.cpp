@@ -26,21 +26,21 @@ void LevelChoosePanel::Start() {
 void LevelChoosePanel::ShowPanel(bool isTrue) {
     if (!isTrue) {
         gameObject().SetActive(false);
-        if (AnimTool::instance) AnimTool::instance->ShowMask(false, &gameObject());
+        if (AnimTool::instance()) AnimTool::instance()->ShowMask(false, &gameObject());
         return;
     }
     CloseAllPlay();
-    UILobby* lobby = UILobby::instance.get();
+    UILobby* lobby = UILobby::instance().get();
     if (!lobby) return gameObject().SetActive(true);
     lobby->PanelExchangeAnim(
         [] {
-            if (!UILobby::instance) return;
-            UILobby::instance->ShowPanel(false);
-            UILobby::instance->ShowTimeCollect(true);
+            if (!UILobby::instance()) return;
+            UILobby::instance()->ShowPanel(false);
+            UILobby::instance()->ShowTimeCollect(true);
         },
         eng::WhileAlive(*this, [this] {
             gameObject().SetActive(true);
-            if (UILobby::instance) UILobby::instance->ShowTimeCollect(true);
+            if (UILobby::instance()) UILobby::instance()->ShowTimeCollect(true);
         }));
 }
 

@@ -17,6 +17,6 @@ void LoadController::Start() {
 }
 
 int LoadController::SceneToLoad() {
-    if (!GameData::instance || !MySceneManager::instance) return kFirstScene;
-    return static_cast<int>(MySceneManager::instance->NextLevel);
+    if (!GameData::instance() || !MySceneManager::instance()) return kFirstScene;
+    return static_cast<int>(MySceneManager::instance()->NextLevel);
 }

@@ -1,13 +1,14 @@
 #include "game/lobby/MySceneManager.h"
 
 #include "engine/Runtime.h"
+#include "engine/core/Instance.h"
 
-eng::Ref<MySceneManager> MySceneManager::instance;
+eng::Ref<MySceneManager>& MySceneManager::instance() { return eng::InstanceOf<MySceneManager>(); }
 
-void MySceneManager::Awake() { instance = this; }
+void MySceneManager::Awake() { instance() = this; }
 
 void MySceneManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void MySceneManager::LoadLevel(LevelScene level) {

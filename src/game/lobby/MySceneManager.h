@@ -9,7 +9,7 @@ class MySceneManager : public eng::Component {
 public:
     static constexpr const char* kLoadSceneName = "LoadScene";
 
-    static eng::Ref<MySceneManager> instance;
+    static eng::Ref<MySceneManager>& instance();
     LevelScene NextLevel = LevelScene::StartScene;
 
     // Opens the loading scene at once, replacing the current scene.

@@ -3,5 +3,5 @@
 #include "game/lobby/MySceneManager.h"
 
 void StartController::Start() {
-    if (MySceneManager::instance) MySceneManager::instance->LoadLevel(LevelScene::LobbyScene);
+    if (MySceneManager::instance()) MySceneManager::instance()->LoadLevel(LevelScene::LobbyScene);
 }

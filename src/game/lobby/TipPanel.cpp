@@ -52,7 +52,7 @@ void TipPanel::Start() {
 }
 
 void TipPanel::ShowPanel(eng::SceneObject& panel, bool isTrue) {
-    if (AnimTool* anim = AnimTool::instance.get()) {
+    if (AnimTool* anim = AnimTool::instance().get()) {
         if (isTrue)
             anim->ScaleOpen(panel, 0, false);
         else
@@ -93,7 +93,7 @@ void TipPanel::PlaceBeside(eng::SceneObject& mini, const eng::SceneObject& targe
 
 void TipPanel::ShowMiniTipPanelWithString(const std::string& tip, eng::SceneObject* transTarPos) {
     ShowMessage(txtMiniTip, tip, oriMiniTip);
-    AnimTool* anim = AnimTool::instance.get();
+    AnimTool* anim = AnimTool::instance().get();
     if (!miniTipPanel || !anim) return;
     eng::SceneObject& mini = *miniTipPanel;
     tween::CompleteTweensOf(mini);
@@ -131,7 +131,7 @@ void TipPanel::ShowWinPanelWithString(bool isTrue, std::int64_t winCoins, const 
     ShowPanel(*winPanel, isTrue);
     counting_ = false;
     // Closing needs none of the celebration below.
-    AnimTool* anim = AnimTool::instance.get();
+    AnimTool* anim = AnimTool::instance().get();
     if (!isTrue || !anim || !txtWinTip || !txtWinCoins || !btnWinCollect) return;
     const int showing = ++winShowing_;
     winCoins_ = winCoins;
@@ -157,7 +157,7 @@ void TipPanel::Celebrate(art::win_art::WinTier tier) {
 }
 
 void TipPanel::SkipWinCount() {
-    AnimTool* anim = AnimTool::instance.get();
+    AnimTool* anim = AnimTool::instance().get();
     if (!counting_ || !anim || !txtWinTip || !txtWinCoins) return;
     ++winShowing_;  // the title's pending count no longer starts
     tween::CompleteTweensOf(txtWinTip->gameObject());
@@ -166,7 +166,7 @@ void TipPanel::SkipWinCount() {
 }
 
 void TipPanel::CountWinCoins(std::int64_t winCoins, int showing) {
-    AnimTool* anim = AnimTool::instance.get();
+    AnimTool* anim = AnimTool::instance().get();
     // A later win completed this showing's title at once: its own count takes over.
     if (showing != winShowing_ || !anim || !txtWinCoins) return;
     anim->ChangeValue(*txtWinCoins, winCoins, kWinCountSteps, eng::WhileAlive(*this, [this] { GrowCollectButton(); }));

@@ -5,6 +5,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
+#include "engine/core/Instance.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -32,7 +33,7 @@
 #include "game/store/ADManager.h"
 #include "game/store/KACHA.h"
 
-eng::Ref<UILobby> UILobby::instance;
+eng::Ref<UILobby>& UILobby::instance() { return eng::InstanceOf<UILobby>(); }
 
 namespace {
 LobbyPanel* PanelNamed(const eng::Scene& scene, const std::string& name) {
@@ -56,14 +57,14 @@ bool UILobby::IsChristmasPeriod(const eng::DateTime& now) {
 }
 
 void UILobby::Awake() {
-    instance = this;
+    instance() = this;
     eng::StateReport::Register(*this, "screen", [this] { return std::string(ScreenName()); });
-    if (!GameData::instance) {
+    if (!GameData::instance()) {
         eng::Runtime::current().scenes().LoadScene(kStartSceneName);
         return;
     }
     FindPartners();
-    if (SoundManager::instance) SoundManager::instance->PlayBg(sound::names::kLobby);
+    if (SoundManager::instance()) SoundManager::instance()->PlayBg(sound::names::kLobby);
 }
 
 void UILobby::FindPartners() {
@@ -82,21 +83,21 @@ void UILobby::FindPartners() {
 }
 
 void UILobby::Start() {
-    if (!GameData::instance) return;
+    if (!GameData::instance()) return;
     Uncover(kStartUncoverSeconds, 0);
     if (btnBack) btnBack->gameObject().SetActive(false);
-    GameData::instance->del_UpdateTotalCoins.Add(*this, [this](std::int64_t coin) { UpdateTotalCoins(coin); });
-    UpdateTotalCoins(GameData::instance->TotalCoins());
+    GameData::instance()->del_UpdateTotalCoins.Add(*this, [this](std::int64_t coin) { UpdateTotalCoins(coin); });
+    UpdateTotalCoins(GameData::instance()->TotalCoins());
     if (imgExpFill) imgExpFill->SetFillAmount(0);
     UpdateExp();
     DecideChristmas();
-    if (KACHA::instance) KACHA::instance->del_ScreenshotSaved.Add(*this, [] { ShowMiniTip(kScreenshotSavedTip); });
+    if (KACHA::instance()) KACHA::instance()->del_ScreenshotSaved.Add(*this, [] { ShowMiniTip(kScreenshotSavedTip); });
     StartCoroutine(ResumeRoundOnceStarted());
 }
 
 eng::Routine UILobby::ResumeRoundOnceStarted() {
     co_await eng::NextFrame{};
-    if (MachineCtrl::instance && MachineCtrl::instance->ResumeStoredRound()) ShowPanel(false);
+    if (MachineCtrl::instance() && MachineCtrl::instance()->ResumeStoredRound()) ShowPanel(false);
 }
 
 void UILobby::ShowMiniTip(const std::string& tip) {
@@ -104,7 +105,7 @@ void UILobby::ShowMiniTip(const std::string& tip) {
 }
 
 void UILobby::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void UILobby::Update() {
@@ -118,7 +119,7 @@ void UILobby::Update() {
 void UILobby::PressBackKey() {
     if (!btnBack) return;
     const eng::Vec2 spot = eng::RectCenterInCanvas(btnBack->gameObject());
-    if (AnimTool* anim = AnimTool::instance.get(); anim && anim->IsMaskOpen()) {
+    if (AnimTool* anim = AnimTool::instance().get(); anim && anim->IsMaskOpen()) {
         const eng::SceneObject* panel = anim->mask->gameObject().parent();
         for (const eng::SceneObject* o = eng::TopmostAt(spot); o; o = o->parent())
             if (o == panel) return anim->CloseMaskAction();
@@ -129,14 +130,14 @@ void UILobby::PressBackKey() {
 
 void UILobby::UpdateTotalCoins(std::int64_t coin) {
     if (!txtTotalCoins) return;
-    if (AnimTool::instance)
-        AnimTool::instance->ChangeValue(*txtTotalCoins, coin, kCoinCountSteps);
+    if (AnimTool::instance())
+        AnimTool::instance()->ChangeValue(*txtTotalCoins, coin, kCoinCountSteps);
     else
         txtTotalCoins->SetText(eng::NumberFormat::N0(coin));
 }
 
 void UILobby::UpdateExp() {
-    const GameData* data = GameData::instance.get();
+    const GameData* data = GameData::instance().get();
     if (!data) return;
     if (imgExpFill) {
         const float share = static_cast<float>(data->PlayerExp()) / static_cast<float>(data->ExpToLevelUp());
@@ -179,8 +180,8 @@ void UILobby::Uncover(float duration, float delay) {
 
 void UILobby::OnBtnBack() {
     // As the system back key on a phone: an open panel closes, and that is all.
-    if (AnimTool* anim = AnimTool::instance.get(); anim && anim->IsMaskOpen()) return anim->CloseMaskAction();
-    MachineCtrl* table = MachineCtrl::instance.get();
+    if (AnimTool* anim = AnimTool::instance().get(); anim && anim->IsMaskOpen()) return anim->CloseMaskAction();
+    MachineCtrl* table = MachineCtrl::instance().get();
     if (table && table->gameObject().activeSelf()) {
         if (HandInPlay(*table)) {
             if (TipPanel* tip = TipPanel::Find()) {
@@ -192,13 +193,13 @@ void UILobby::OnBtnBack() {
         LeaveTable();
     } else if (Shown(levelChoosePanel.get())) {
         PanelExchangeAnim([panel = levelChoosePanel] { if (panel) panel->gameObject().SetActive(false); },
-                          [] { if (instance) instance->ShowPanel(true); });
+                          [] { if (instance()) instance()->ShowPanel(true); });
     }
     SoundManager::PlayIfRunning(sound::names::kBtnLucky);
 }
 
 void UILobby::LeaveTable() {
-    MachineCtrl& table = *MachineCtrl::instance;
+    MachineCtrl& table = *MachineCtrl::instance();
     table.ExitMachine();
     if (levelChoosePanel && table.curMachine) {
         switch (table.curMachine->GetPlayMode()) {
@@ -208,17 +209,17 @@ void UILobby::LeaveTable() {
         }
     }
     ShowInterstitial();
-    if (SoundManager::instance) SoundManager::instance->PlayBg(sound::names::kLobby);
+    if (SoundManager::instance()) SoundManager::instance()->PlayBg(sound::names::kLobby);
     PanelExchangeAnim([ctrl = eng::Ref<MachineCtrl>(&table)] { if (ctrl) ctrl->gameObject().SetActive(false); },
                       [panel = levelChoosePanel] { if (panel) panel->gameObject().SetActive(true); });
 }
 
 void UILobby::ShowInterstitial() {
-    if (ADManager::instance) ADManager::instance->ShowInterstitial();
+    if (ADManager::instance()) ADManager::instance()->ShowInterstitial();
 }
 
 void UILobby::ShowRewardVideo() {
-    if (ADManager::instance) ADManager::instance->ShowRewardVideo();
+    if (ADManager::instance()) ADManager::instance()->ShowRewardVideo();
 }
 
 void UILobby::OpenShortOfCoins() {
@@ -237,7 +238,7 @@ std::string UILobby::LevelTipText(int level, std::int32_t expToGo) {
 }
 
 void UILobby::ShowLevelTip() {
-    const GameData* data = GameData::instance.get();
+    const GameData* data = GameData::instance().get();
     TipPanel* tip = TipPanel::Find();
     if (!data || !tip) return;
     const std::int32_t toGo = std::max(0, data->ExpToLevelUp() - data->PlayerExp());
@@ -256,7 +257,7 @@ void UILobby::DecideChristmas() {
 }
 
 const char* UILobby::ScreenName() const {
-    const MachineCtrl* table = MachineCtrl::instance.get();
+    const MachineCtrl* table = MachineCtrl::instance().get();
     if (table && table->gameObject().activeSelf()) return "table";
     if (Shown(levelChoosePanel.get())) return "list";
     return "main";

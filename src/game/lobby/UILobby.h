@@ -59,7 +59,7 @@ public:
     eng::Ref<LeftView> leftView;
     // The timed collect bonus, shown and hidden with the screens.
     eng::Ref<eng::SceneObject> timeCollect;
-    static eng::Ref<UILobby> instance;
+    static eng::Ref<UILobby>& instance();
     std::vector<eng::Ref<eng::SceneObject>> ChristmasSkin;
     bool ISChristmas = false;
 

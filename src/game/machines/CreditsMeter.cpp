@@ -6,7 +6,7 @@
 #include "game/progress/GameData.h"
 
 void CreditsMeter::OnEnable() {
-    GameData* data = GameData::instance.get();
+    GameData* data = GameData::instance().get();
     if (!data) return;
     coinsSubscription_ = data->del_UpdateTotalCoins.Subscribe([this](std::int64_t coins) { Show(coins); });
     Show(data->TotalCoins());

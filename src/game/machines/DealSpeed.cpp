@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/core/Time.h"
 #include "engine/services/SettingsReader.h"
 
@@ -17,10 +18,7 @@ struct State {
     bool hurried = false;
     double lastDue = -1;
 };
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return eng::RuntimeContext::Current().Get<State>(); }
 }  // namespace
 
 DealSpeed::Speed DealSpeed::Stored() {

@@ -18,7 +18,7 @@ bool IsWithin(const eng::SceneObject* object, const eng::SceneObject& ancestor) 
 }  // namespace
 
 void GameMaskTap::OnPointerClick(const eng::PointerEventData& e) {
-    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl || !ctrl->curMachine) return;
     const eng::Button* deal = ctrl->curMachine->btnDeal.get();
     const auto hits = eng::RaycastAll(e.position);

@@ -81,7 +81,7 @@ void HoldHint::OnDraw(bool countsCost) {
 
 // The hand on the table as the analyzer reads it, with the cards now held.
 std::optional<HoldHint::DrawnHold> HoldHint::HoldOfHand() const {
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl || hand_.size() != static_cast<std::size_t>(kHandSize)) return std::nullopt;
     DrawnHold hold{ctrl->curLevel, {}, {}, 0, std::clamp(ctrl->curBetId, 1, kTableLevels), ctrl->CurBetCoins(), true};
     for (std::size_t i = 0; i < hand_.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
+#include "engine/core/Instance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/services/Random.h"
@@ -25,7 +26,7 @@
 #include "game/store/ADManager.h"
 #include "game/strategy/WorkBudget.h"
 
-eng::Ref<MachineCtrl> MachineCtrl::instance;
+eng::Ref<MachineCtrl>& MachineCtrl::instance() { return eng::InstanceOf<MachineCtrl>(); }
 
 namespace {
 
@@ -41,7 +42,7 @@ const char* MusicOf(PlayMode mode) {
 }  // namespace
 
 void MachineCtrl::Awake() {
-    instance = this;
+    instance() = this;
     chooseBetPanel = eng::Runtime::current().scenes().FindObjectOfType<UIChooseBetPanel>(true);
     CollectMachines();
     ReportState();
@@ -69,7 +70,7 @@ void MachineCtrl::OnDisable() {
 }
 
 void MachineCtrl::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void MachineCtrl::CollectMachines() {
@@ -132,11 +133,11 @@ void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
         TableStrategy::Prepare(*payTable, level, mode);
     }
     ShowMachineResetAnim();
-    if (UILobby* lobby = UILobby::instance.get()) {
+    if (UILobby* lobby = UILobby::instance().get()) {
         if (lobby->leftView) lobby->leftView->AddLevelEnterCount(level);
         lobby->ShowTimeCollect(false);
     }
-    if (SoundManager::instance) SoundManager::instance->PlayBg(MusicOf(mode));
+    if (SoundManager::instance()) SoundManager::instance()->PlayBg(MusicOf(mode));
 }
 
 bool MachineCtrl::ResumeStoredRound() {
@@ -199,11 +200,11 @@ void MachineCtrl::CheckBigWin(const Win& win, std::int64_t referCoins) {
         const std::string name = win.winType == WinType::NONE ? std::string() : GetPayStr(win.winType);
         tip->ShowWinPanelWithString(true, win.winCoins, name, referCoins);
     }
-    if (eng::Random::Range(0, 100) >= kRewardVideoFrom && ADManager::instance) ADManager::instance->ShowRewardVideo();
+    if (eng::Random::Range(0, 100) >= kRewardVideoFrom && ADManager::instance()) ADManager::instance()->ShowRewardVideo();
 }
 
 void MachineCtrl::OpenCoinPanel() {
-    if (UILobby* lobby = UILobby::instance.get()) lobby->OpenShortOfCoins();
+    if (UILobby* lobby = UILobby::instance().get()) lobby->OpenShortOfCoins();
 }
 
 void MachineCtrl::OnBtnDeal() {
@@ -252,6 +253,6 @@ std::string MachineCtrl::GetPayStr(WinType winType) {
     name = MyExtension::ReplaceAll(std::move(name), "g", "/");
     name = MyExtension::TrimStart(std::move(name));
     name = MyExtension::ReplaceAll(std::move(name), "Of A", "OF A");
-    const bool deucesWild = instance && instance->wildType == CardType::_2;
+    const bool deucesWild = instance() && instance()->wildType == CardType::_2;
     return deucesWild ? name : MyExtension::ReplaceAll(std::move(name), "DEUCE", "WILD");
 }

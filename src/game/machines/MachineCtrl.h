@@ -58,7 +58,7 @@ public:
     CardType type4 = CardType::_2;
     CardType type5 = CardType::_2;
     int curBetId = 1;
-    static eng::Ref<MachineCtrl> instance;
+    static eng::Ref<MachineCtrl>& instance();
     eng::Ref<eng::Image> imgLogo;
     eng::Ref<eng::Image> imgLogo2;
 

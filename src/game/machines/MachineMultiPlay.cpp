@@ -377,7 +377,7 @@ void MachineMultiPlay::DrawOver() {
     Win total;
     for (const Win& win : listTotalWin) total.winCoins = eng::SaturatingAdd(total.winCoins, win.winCoins);
     EndRoundPaying(total.winCoins);
-    if (listTotalWin.empty() || !GameData::instance) {
+    if (listTotalWin.empty() || !GameData::instance()) {
         parts::SetText(txtStateTip, kGameOver);
         return;
     }

@@ -222,8 +222,8 @@ eng::Routine MachineMultiStrike::DrawAnim() {
     if (StrikeCardsGroup* strike = LevelInPlay()) strike->ClearStrikeWin();
     co_await TurnUpDrawn(CardsInPlay(), kDrawCardSeconds);
     StrikeCardsGroup* strike = LevelInPlay();
-    if (!Win::CheckWin(CardsInPlay()).empty() && strike && strike->objWinAnim && AnimTool::instance)
-        AnimTool::instance->LineMove(*strike->objWinAnim, {0, 0}, kWinSweepSeconds, 0);
+    if (!Win::CheckWin(CardsInPlay()).empty() && strike && strike->objWinAnim && AnimTool::instance())
+        AnimTool::instance()->LineMove(*strike->objWinAnim, {0, 0}, kWinSweepSeconds, 0);
     co_await DealSpeed::Pause(0);
     DrawOver();
     Ctrl().DrawOver();

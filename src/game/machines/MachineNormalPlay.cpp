@@ -116,7 +116,7 @@ void MachineNormalPlay::DrawOver() {
     Win::CheckWin(CardsInPlay());
     const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
     EndRoundPaying(win.winCoins);
-    if (win.winCoins <= 0 || !GameData::instance) {
+    if (win.winCoins <= 0 || !GameData::instance()) {
         SetText(txtStateTip, kGameOver);
         return;
     }

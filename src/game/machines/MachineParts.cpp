@@ -33,7 +33,7 @@ void SetText(const eng::Ref<eng::Text>& text, std::string value) {
 }
 
 void CountTo(const eng::Ref<eng::Text>& text, std::int64_t value) {
-    if (text && AnimTool::instance) AnimTool::instance->ChangeValue(*text, value, static_cast<int>(std::lround(kCountSteps * DealSpeed::Factor())));
+    if (text && AnimTool::instance()) AnimTool::instance()->ChangeValue(*text, value, static_cast<int>(std::lround(kCountSteps * DealSpeed::Factor())));
 }
 
 void SetClickable(const eng::Ref<eng::Button>& button, bool isTrue) {
@@ -44,7 +44,7 @@ void Bind(const eng::Ref<eng::Button>& button, void (MachineCtrl::*handler)()) {
     if (!button) return;
     button->onClick.Clear();
     button->onClick.Add([handler] {
-        if (MachineCtrl::instance) (MachineCtrl::instance.get()->*handler)();
+        if (MachineCtrl::instance()) (MachineCtrl::instance().get()->*handler)();
     });
 }
 
@@ -60,7 +60,7 @@ void SetDealButton(const eng::Ref<eng::Button>& button, const char* label) {
 void ChargeDeal(GameData& data, std::int64_t cost, int hands) {
     eng::SettingsTransaction step;
     data.TotalCoins(data.TotalCoins() - cost);
-    if (MachineCtrl::instance) PlayStats::AddHands(MachineCtrl::instance->curLevel, hands, cost);
+    if (MachineCtrl::instance()) PlayStats::AddHands(MachineCtrl::instance()->curLevel, hands, cost);
     // The gain does not depend on the charge, so a charge past the int range loses nothing.
     data.AddExp(static_cast<int>(std::min<std::int64_t>(cost, INT_MAX)));
 }
@@ -68,7 +68,7 @@ void ChargeDeal(GameData& data, std::int64_t cost, int hands) {
 void PayWinnings(GameData& data, std::int64_t winCoins) {
     eng::SettingsTransaction step;
     data.AddCoins(winCoins);
-    if (MachineCtrl::instance) PlayStats::AddWin(MachineCtrl::instance->curLevel, winCoins);
+    if (MachineCtrl::instance()) PlayStats::AddWin(MachineCtrl::instance()->curLevel, winCoins);
 }
 
 CardPtr ForcedCard(const MachineCtrl& ctrl, int position) {

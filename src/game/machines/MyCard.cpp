@@ -52,7 +52,7 @@ void MyCard::ResetCard(CardPtr cData, bool isNeedRoll) {
     ShowInks();
     if (cardIcon) cardIcon->SetSprite(nullptr);
     Show(cardTypeof4, false);
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (cardBG && ctrl) cardBG->SetSprite(ctrl->CardBG);
     if (IsExtraCard())
         Show(cardTypeof4, true);
@@ -82,7 +82,7 @@ void MyCard::ShowFacePicture() {
 }
 
 void MyCard::ShowWildBackground() {
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl || ctrl->wildType == CardType::None || cardData->cardType != ctrl->wildType || !cardBG) return;
     if (IsExtraCard()) {
         cardBG->SetSprite(ctrl->LittleWild);
@@ -118,7 +118,7 @@ void MyCard::FinishTurning() {
 void MyCard::OnMachineInit() { IsHeld(false); }
 
 void MyCard::OnTouched() {
-    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl || ctrl->dealState != DealState::WaitDraw) return;
     if (objDoScale) {
         eng::tween::CompleteTweensOf(*objDoScale);

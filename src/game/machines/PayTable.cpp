@@ -25,17 +25,17 @@ constexpr int kNextBets = 4;
 
 // Without a machine the table shows credits, as the single-hand machine does.
 PlayMode CurrentMode() {
-    const MachineCtrl* ctrl = MachineCtrl::instance.get();
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
     return ctrl ? ctrl->CurPlayMode() : PlayMode::NormalPlay;
 }
 
 std::int64_t ChooseBet() {
-    return MachineCtrl::instance ? MachineCtrl::instance->ChooseBet() : BetLadder::kStartBet;
+    return MachineCtrl::instance() ? MachineCtrl::instance()->ChooseBet() : BetLadder::kStartBet;
 }
 
 // The bet k rungs up the ladder; from the bottom rung when there is no bet panel.
 std::int64_t NextBet(int k) {
-    if (MachineCtrl::instance) return MachineCtrl::instance->NextBet(k);
+    if (MachineCtrl::instance()) return MachineCtrl::instance()->NextBet(k);
     return BetLadder::kRungs[static_cast<std::size_t>(k)];
 }
 
@@ -47,7 +47,7 @@ std::string Percent(double rate, int decimals) {
 }
 
 std::string RulesThatLowerIt(PlayMode mode) {
-    const bool wild = MachineCtrl::instance && MachineCtrl::instance->wildType != CardType::None;
+    const bool wild = MachineCtrl::instance() && MachineCtrl::instance()->wildType != CardType::None;
     if (mode == PlayMode::MultiPlay)
         return wild ? "Lower than one hand: a wild card is set aside 1 time in 3, and an extra hand that wins is "
                       "dealt again 1 time in 2."
@@ -172,7 +172,7 @@ void PayTable::RecomputeRowLayout() {
 }
 
 void PayTable::SetBetIdBg() {
-    const int betId = MachineCtrl::instance ? MachineCtrl::instance->curBetId : 0;
+    const int betId = MachineCtrl::instance() ? MachineCtrl::instance()->curBetId : 0;
     for (std::size_t i = 0; i < imgBetBgs.size(); ++i)
         if (imgBetBgs[i]) imgBetBgs[i]->gameObject().SetActive(betId == static_cast<int>(i) + 1);
     ShowReturn();
@@ -181,7 +181,7 @@ void PayTable::SetBetIdBg() {
 void PayTable::ShowReturn() {
     if (!txtReturn || IsScene(level_)) return;
     if (CurrentMode() != PlayMode::NormalPlay) return ShowModeReturn();
-    const int betId = MachineCtrl::instance ? MachineCtrl::instance->curBetId : 1;
+    const int betId = MachineCtrl::instance() ? MachineCtrl::instance()->curBetId : 1;
     const std::optional<double> rate = BestPlayReturns::Of(level_, std::clamp(betId, 1, 5));
     txtReturn->SetText(rate ? "Return with best play: " + Percent(*rate, 2) : "");
     if (txtReturnRules) txtReturnRules->SetText("");

@@ -24,7 +24,7 @@ void TableKeys::Update() {
     const bool cardKey = std::any_of(kCardKeys.begin(), kCardKeys.end(), [](eng::Key k) { return Input::GetKeyDown(k); });
     const bool dealKey = Input::GetKeyDown(eng::Key::Return) || Input::GetKeyDown(eng::Key::Space);
     if (!cardKey && !dealKey) return;  // the common frame: nothing to look up
-    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl || !ctrl->curMachine) return;
     const std::vector<MyCard*> cards = ctrl->curMachine->CardsInPlay();
     for (std::size_t i = 0; i < kCardKeys.size() && i < cards.size(); ++i)
@@ -38,10 +38,10 @@ void TableKeys::Update() {
 
 void TableKeys::PollDeveloperKeys() {
     using eng::Input;
-    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (Input::GetKeyDown(eng::Key::D) && ctrl && ctrl->curMachine) ctrl->OnBtnDeal();
-    if (Input::GetKeyDown(eng::Key::T) && TestTool::instance) {
-        eng::SceneObject& tool = TestTool::instance->gameObject();
+    if (Input::GetKeyDown(eng::Key::T) && TestTool::instance()) {
+        eng::SceneObject& tool = TestTool::instance()->gameObject();
         tool.SetActive(!tool.activeSelf());
     }
 }

@@ -20,7 +20,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 
-MachineCtrl& TableMachine::Ctrl() { return *MachineCtrl::instance; }
+MachineCtrl& TableMachine::Ctrl() { return *MachineCtrl::instance(); }
 
 PayTable* TableMachine::GetPayTable() { return payTable.get(); }
 
@@ -171,7 +171,7 @@ void TableMachine::FindTableParts() {
 }
 
 GameData* TableMachine::DataCovering(std::int64_t cost) const {
-    GameData* data = GameData::instance.get();
+    GameData* data = GameData::instance().get();
     if (data && data->TotalCoins() >= cost) return data;
     Ctrl().OpenCoinPanel();
     return nullptr;
@@ -227,7 +227,7 @@ void TableMachine::KeepRound(RoundRecord round) {
 
 void TableMachine::EndRoundPaying(std::int64_t winCoins) {
     eng::SettingsTransaction step;
-    GameData* data = GameData::instance.get();
+    GameData* data = GameData::instance().get();
     if (data && winCoins > 0) machine_parts::PayWinnings(*data, winCoins);
     round_.reset();
     stored_round::Clear();

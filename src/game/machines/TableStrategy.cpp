@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/core/SceneObject.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/machines/PayTable.h"
@@ -41,13 +42,10 @@ struct TableStrategy::Kept {
     std::map<std::tuple<LevelScene, PlayMode, int>, ModeReturnFigure> returns;
 };
 
-TableStrategy::Kept& TableStrategy::kept() {
-    static Kept kept;
-    return kept;
-}
+TableStrategy::Kept& TableStrategy::kept() { return eng::RuntimeContext::Current().Get<Kept>(); }
 
 void TableStrategy::Prepare(PayTable& table, LevelScene game, PlayMode mode) {
-    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl) return;
     Kept& k = kept();
     const bool same = k.analyzer && k.game == game && k.mode == mode && (k.analyzer->IsBuilt() || k.table == &table);
@@ -81,7 +79,7 @@ void TableStrategy::Work(const WorkBudget& budget) {
 bool TableStrategy::BuildAnalyzer(Kept& k, const WorkBudget& budget) {
     if (k.analyzer->IsBuilt()) return true;
     // The rules ask the table's evaluator: gone with the table, the half-built tables go too.
-    if (!k.table || !MachineCtrl::instance) {
+    if (!k.table || !MachineCtrl::instance()) {
         Forget(k);
         return false;
     }

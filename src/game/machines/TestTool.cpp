@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/Instance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/DevMode.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,7 @@
 #include "game/machines/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 
-eng::Ref<TestTool> TestTool::instance;
+eng::Ref<TestTool>& TestTool::instance() { return eng::InstanceOf<TestTool>(); }
 
 namespace {
 
@@ -24,7 +25,7 @@ bool SameColor(eng::Color a, eng::Color b) { return a.r == b.r && a.g == b.g && 
 }  // namespace
 
 void TestTool::Awake() {
-    instance = this;
+    instance() = this;
     if (eng::DevMode::enabled()) AddForceCommand();
 }
 
@@ -39,13 +40,13 @@ void TestTool::Start() {
 }
 
 void TestTool::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void TestTool::ShowSetResultTool() {
     if (!tool) return;
     tool->SetActive(!tool->activeSelf());
-    if (MachineCtrl::instance) MachineCtrl::instance->isSetResult = tool->activeSelf();
+    if (MachineCtrl::instance()) MachineCtrl::instance()->isSetResult = tool->activeSelf();
 }
 
 void TestTool::OnBtnSetFlush(eng::Button& btnFlush) {
@@ -55,7 +56,7 @@ void TestTool::OnBtnSetFlush(eng::Button& btnFlush) {
     const eng::Color red = MyColor::red;
     if (!SameColor(image->color(), white) && !SameColor(image->color(), red)) image->SetColor(white);
     image->SetColor(SameColor(image->color(), white) ? red : white);
-    if (MachineCtrl::instance) MachineCtrl::instance->isSetFlush = !SameColor(image->color(), white);
+    if (MachineCtrl::instance()) MachineCtrl::instance()->isSetFlush = !SameColor(image->color(), white);
 }
 
 void TestTool::OnBtnTypeText(eng::Text& txt) {
@@ -66,8 +67,8 @@ void TestTool::OnBtnTypeText(eng::Text& txt) {
     txt.SetColor(MyColor::red);
     eng::SceneObject* column = holder->parent() ? holder->parent()->parent() : nullptr;
     const int position = column ? column->siblingIndex() : -1;
-    if (position < 0 || position >= kPositions || !MachineCtrl::instance) return;
-    MachineCtrl::instance.get()->*kForcedRanks[static_cast<std::size_t>(position)] =
+    if (position < 0 || position >= kPositions || !MachineCtrl::instance()) return;
+    MachineCtrl::instance().get()->*kForcedRanks[static_cast<std::size_t>(position)] =
         static_cast<CardType>(object.siblingIndex());
 }
 
@@ -86,7 +87,7 @@ void TestTool::AddForceCommand() {
 }
 
 eng::ScriptOutcome TestTool::Force(const eng::ScriptArgs& args) {
-    MachineCtrl* ctrl = MachineCtrl::instance.get();
+    MachineCtrl* ctrl = MachineCtrl::instance().get();
     if (!ctrl) return eng::ScriptOutcome::Error("force: there is no poker table");
     if (args.size() == 1 && args[0] == "off") {
         ctrl->isSetResult = false;

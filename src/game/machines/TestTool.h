@@ -21,7 +21,7 @@ class TestTool : public eng::Component {
 public:
     static constexpr int kPositions = 5;
 
-    static eng::Ref<TestTool> instance;
+    static eng::Ref<TestTool>& instance();
     // Five columns, one per card position; in each, the rank texts lie three
     // levels down (column / frame / holder / text), their sibling index the rank.
     eng::Ref<eng::SceneObject> tool;

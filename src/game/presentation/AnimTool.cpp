@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
+#include "engine/core/Instance.h"
 #include "engine/core/IntegerMath.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/ObjectPath.h"
@@ -21,7 +22,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 
-eng::Ref<AnimTool> AnimTool::instance;
+eng::Ref<AnimTool>& AnimTool::instance() { return eng::InstanceOf<AnimTool>(); }
 
 namespace {
 using eng::Ease;
@@ -92,7 +93,7 @@ float NormalisedDegrees(float degrees) {
 }
 }  // namespace
 
-void AnimTool::Awake() { instance = this; }
+void AnimTool::Awake() { instance() = this; }
 
 void AnimTool::Start() {
     if (!mask) return;
@@ -102,7 +103,7 @@ void AnimTool::Start() {
 }
 
 void AnimTool::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 // ---- panels and slides

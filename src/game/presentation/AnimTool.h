@@ -32,7 +32,7 @@ public:
     // The shown table's credits, which take the coins instead while a table is open.
     static constexpr const char* kTableCreditsName = "txtCredits";
 
-    static eng::Ref<AnimTool> instance;
+    static eng::Ref<AnimTool>& instance();
 
     eng::Ref<eng::SceneObject> transCoinAnimParent;
     std::vector<eng::Ref<eng::SceneObject>> listCoinTrans;

@@ -6,7 +6,7 @@
 #include "game/presentation/SoundManager.h"
 
 void SoundEffect::PlayClip() {
-    if (clip && SoundManager::instance) SoundManager::instance->PlayClip(clip);
+    if (clip && SoundManager::instance()) SoundManager::instance()->PlayClip(clip);
 }
 
 void SoundEffect::OnEnable() {

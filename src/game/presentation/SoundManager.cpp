@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Instance.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "game/presentation/SoundNames.h"
 
-eng::Ref<SoundManager> SoundManager::instance;
+eng::Ref<SoundManager>& SoundManager::instance() { return eng::InstanceOf<SoundManager>(); }
 
 namespace {
 std::string& resourceRoot() {
@@ -25,10 +26,10 @@ void SoundManager::SetResourceRoot(std::string directory) { resourceRoot() = std
 std::string SoundManager::MusicPath(const std::string& name) { return SoundPath(sound::kMusicFolder, name); }
 std::string SoundManager::ClipPath(const std::string& name) { return SoundPath(sound::kClipFolder, name); }
 
-void SoundManager::Awake() { instance = this; }
+void SoundManager::Awake() { instance() = this; }
 
 void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void SoundManager::PlayBg(const std::string& clipName) {
@@ -73,7 +74,7 @@ void SoundManager::PlayClip(const std::string& clipName, float volume, float del
 }
 
 void SoundManager::PlayIfRunning(const std::string& clipName, float volume) {
-    if (instance) instance->PlayClip(clipName, volume, 0);
+    if (instance()) instance()->PlayClip(clipName, volume, 0);
 }
 
 void SoundManager::PlayClip(const eng::AudioClipPtr& clip) {

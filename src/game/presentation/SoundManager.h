@@ -19,7 +19,7 @@ public:
     static constexpr float kFadeVolumePerSecond = 0.7f;
     static constexpr int kFadeTicks = 50;
 
-    static eng::Ref<SoundManager> instance;
+    static eng::Ref<SoundManager>& instance();
 
     // The folder that holds "Sound/" (the program's own); empty means the working folder.
     static void SetResourceRoot(std::string directory);

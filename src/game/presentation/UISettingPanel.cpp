@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "engine/core/Instance.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Audio.h"
@@ -15,7 +16,7 @@
 #include "game/machines/MyCard.h"
 #include "game/presentation/PanelPop.h"
 
-eng::Ref<UISettingPanel> UISettingPanel::instance;
+eng::Ref<UISettingPanel>& UISettingPanel::instance() { return eng::InstanceOf<UISettingPanel>(); }
 
 namespace {
 constexpr const char* kMusicKey = "isMusicOn";
@@ -32,10 +33,10 @@ bool ReadSwitch(const char* key, int unset = kOn) {
 void StoreSwitch(const char* key, bool isOn) { eng::Settings::Store().SetInt(key, isOn ? kOn : kOff); }
 }  // namespace
 
-void UISettingPanel::Awake() { instance = this; }
+void UISettingPanel::Awake() { instance() = this; }
 
 void UISettingPanel::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void UISettingPanel::Start() {

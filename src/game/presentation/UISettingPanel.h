@@ -28,7 +28,7 @@ public:
     DealSpeed::Speed dealSpeed = DealSpeed::kNormal;
     eng::SpritePtr sprToggleOn;
     eng::SpritePtr sprToggleOff;
-    static eng::Ref<UISettingPanel> instance;
+    static eng::Ref<UISettingPanel>& instance();
     static constexpr const char* kTrainerKey = "trainer";
 
     // As stored; off unless switched on.

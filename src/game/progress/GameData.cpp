@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Instance.h"
 #include "engine/core/IntegerMath.h"
 #include "engine/input/Input.h"
 #include "engine/services/DevMode.h"
@@ -17,7 +18,7 @@
 #include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
 
-eng::Ref<GameData> GameData::instance;
+eng::Ref<GameData>& GameData::instance() { return eng::InstanceOf<GameData>(); }
 
 namespace {
 constexpr const char* kTotalCoinsKey = "totalCoins";
@@ -27,19 +28,19 @@ constexpr int kBestGain = 10;
 
 // How many unlocked rungs lie above the chosen bet; 0 when there is no ladder.
 int CurBetDisToMaxBet() {
-    const UIChooseBetPanel* panel = UIChooseBetPanel::instance.get();
+    const UIChooseBetPanel* panel = UIChooseBetPanel::instance().get();
     return panel ? panel->GetCurBetDisToMaxBet() : 0;
 }
 }  // namespace
 
 void GameData::Awake() {
-    instance = this;
+    instance() = this;
     InitData();
     ReportState();
 }
 
 void GameData::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void GameData::ReportState() {
@@ -96,7 +97,7 @@ void GameData::AddExp(int /*exp*/) {
         PlayerExp(PlayerExp() - ExpToLevelUp());
         PlayerLevelUp();
     }
-    if (UILobby::instance) UILobby::instance->UpdateExp();
+    if (UILobby::instance()) UILobby::instance()->UpdateExp();
 }
 
 void GameData::PlayerLevelUp() {

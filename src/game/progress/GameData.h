@@ -31,7 +31,7 @@ public:
         300, 100, 150, 200, 240, 260, 200, 240, 250, 260,  //
     };
 
-    static eng::Ref<GameData> instance;
+    static eng::Ref<GameData>& instance();
     std::int64_t tatalCoins = kDefaultCoins;
     std::int32_t playerExp = 0;
     std::int32_t maxLevel = kMaxLevel;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Instance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,7 @@
 #include "game/presentation/PanelPop.h"
 #include "game/progress/GameData.h"
 
-eng::Ref<UIChooseBetPanel> UIChooseBetPanel::instance;
+eng::Ref<UIChooseBetPanel>& UIChooseBetPanel::instance() { return eng::InstanceOf<UIChooseBetPanel>(); }
 
 namespace {
 
@@ -32,12 +33,12 @@ void SetPressable(eng::Text& rung, bool pressable) {
 }  // namespace
 
 void UIChooseBetPanel::Awake() {
-    instance = this;
+    instance() = this;
     eng::StateReport::Register(*this, "chooseBet", [this] { return std::to_string(chooseBet); });
 }
 
 void UIChooseBetPanel::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void UIChooseBetPanel::Start() {
@@ -61,7 +62,7 @@ void UIChooseBetPanel::Start() {
 }
 
 void UIChooseBetPanel::SubscribeToPlayer() {
-    if (GameData::instance) GameData::instance->del_PlayerLevelUp.Add(*this, [this] { OnPlayerLevelUp(); });
+    if (GameData::instance()) GameData::instance()->del_PlayerLevelUp.Add(*this, [this] { OnPlayerLevelUp(); });
 }
 
 eng::Text* UIChooseBetPanel::RungText(int index) const {
@@ -92,7 +93,7 @@ void UIChooseBetPanel::OnBtnChooseBet(eng::Text& txtBet) {
         if (rung) rung->SetColor(MyColor::gray);
     txtBet.SetColor(MyColor::red);
     del_updateChooseBet.Invoke(chooseBet);
-    if (MachineCtrl::instance && MachineCtrl::instance->curMachine) MachineCtrl::instance->curMachine->UpdateUI();
+    if (MachineCtrl::instance() && MachineCtrl::instance()->curMachine) MachineCtrl::instance()->curMachine->UpdateUI();
     ClosePanel();
 }
 
@@ -145,7 +146,7 @@ void UIChooseBetPanel::UpdateBtnShowBet(std::int64_t /*chooseBet*/) {
 }
 
 void UIChooseBetPanel::UpdatePlayerBetList() {
-    UpdatePlayerBetList(GameData::instance ? GameData::instance->PlayerLevel() : 1);
+    UpdatePlayerBetList(GameData::instance() ? GameData::instance()->PlayerLevel() : 1);
 }
 
 void UIChooseBetPanel::UpdatePlayerBetList(int playerLevel) {

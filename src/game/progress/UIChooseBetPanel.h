@@ -33,7 +33,7 @@ public:
     UIChooseBetPanel(const UIChooseBetPanel&) = delete;
     UIChooseBetPanel& operator=(const UIChooseBetPanel&) = delete;
 
-    static eng::Ref<UIChooseBetPanel> instance;
+    static eng::Ref<UIChooseBetPanel>& instance();
     eng::Ref<eng::SceneObject> transBetContent;  // its children are the rung texts, bottom rung first
     eng::Ref<eng::Button> btnChoose;             // its caption shows the chosen bet
     eng::Ref<eng::ScrollRect> scroll;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Instance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,7 @@
 #include "game/presentation/PanelPop.h"
 #include "game/progress/PlayStats.h"
 
-eng::Ref<UIStatsPanel> UIStatsPanel::instance;
+eng::Ref<UIStatsPanel>& UIStatsPanel::instance() { return eng::InstanceOf<UIStatsPanel>(); }
 
 namespace {
 std::string Count(std::int64_t value) { return eng::NumberFormat::N0(value); }
@@ -54,10 +55,10 @@ void ShowRow(const UIStatsPanel::GameRow& row, const PlayFigures* figures) {
 }
 }  // namespace
 
-void UIStatsPanel::Awake() { instance = this; }
+void UIStatsPanel::Awake() { instance() = this; }
 
 void UIStatsPanel::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void UIStatsPanel::Start() { gameObject().SetActive(false); }

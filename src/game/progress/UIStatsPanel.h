@@ -41,7 +41,7 @@ public:
     std::vector<GameRow> gameRows;
     eng::Ref<eng::Button> btnReset;
     eng::Ref<eng::SceneObject> objConfirm;  // the question with YES and NO
-    static eng::Ref<UIStatsPanel> instance;
+    static eng::Ref<UIStatsPanel>& instance();
 
     void ShowPanel(bool isTrue);
     void ClosePanel();

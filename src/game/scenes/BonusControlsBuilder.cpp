@@ -76,10 +76,10 @@ void BuildMarkers(UITimeCollect& view, eng::SceneObject& bar) {
 void BuildBonusControls(eng::SceneObject& lobby) {
     eng::Button& daily = NewLobbyControl(lobby, "btnDailyBonus", -kControlX, names::kGift, "DAILY");
     daily.onClick.Add([] {
-        if (auto* panel = UIDailyBonusPanel::instance.get()) panel->ShowPanel(true);
+        if (auto* panel = UIDailyBonusPanel::instance().get()) panel->ShowPanel(true);
     });
     bonus_parts::AddBadge(daily.gameObject(), [] {
-        const UIDailyBonusPanel* panel = UIDailyBonusPanel::instance.get();
+        const UIDailyBonusPanel* panel = UIDailyBonusPanel::instance().get();
         return panel && panel->IsCollectableToday();
     });
     eng::Button& deals = NewLobbyControl(lobby, "btnDeals", kControlX, names::kDeals, "DEALS");

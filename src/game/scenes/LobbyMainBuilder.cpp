@@ -88,7 +88,7 @@ void BuildCoins(UILobby& ui, eng::SceneObject& lobby) {
                                            SpriteOrColour(names::kButtonShop, palette::kFeltLight), drawn ? "" : "+",
                                            Caption(36, palette::kWhite));
     shop.onClick.Add([] {
-        if (UILobby::instance && UILobby::instance->shopPanel) UILobby::instance->shopPanel->ShowPanel(true);
+        if (UILobby::instance() && UILobby::instance()->shopPanel) UILobby::instance()->shopPanel->ShowPanel(true);
     });
 }
 
@@ -121,7 +121,7 @@ void BuildSettingsControl(eng::SceneObject& lobby) {
                                              SpriteOrColour(names::kButtonSettings, palette::kRoyal),
                                              drawn ? "" : "SET", Caption(22, palette::kWhite));
     button.onClick.Add([] {
-        if (UISettingPanel::instance) UISettingPanel::instance->ShowPanel(true);
+        if (UISettingPanel::instance()) UISettingPanel::instance()->ShowPanel(true);
     });
 }
 

@@ -109,9 +109,9 @@ void BakeGlyphs(eng::Scene& scene) {
 }
 
 void LoadSounds(eng::Scene&) {
-    if (!SoundManager::instance) return;
+    if (!SoundManager::instance()) return;
     // Every clip the game asks for, loaded before the lobby opens.
-    for (const char* clip : sound::kClipNames) SoundManager::instance->LoadClip(clip);
+    for (const char* clip : sound::kClipNames) SoundManager::instance()->LoadClip(clip);
 }
 }  // namespace
 

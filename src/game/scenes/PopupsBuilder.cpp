@@ -102,7 +102,7 @@ void BuildPager(eng::SceneObject& body) {
 void BuildBuyButton(eng::SceneObject& body, ProductId pack) {
     eng::Button& buy = bonus_parts::NewGlossyButton(body, "btnBuy", {.at = {0, -282}, .size = {320, 100}},
                                                     names::kButtonGold, palette::kGold, "BUY", [pack] {
-                                                        if (IAPManager::instance) IAPManager::instance->BuyProducts(pack);
+                                                        if (IAPManager::instance()) IAPManager::instance()->BuyProducts(pack);
                                                     });
     if (eng::SceneObject* caption = buy.gameObject().Find("Text")) caption->AddComponent<PriceTag>().pack = pack;
 }

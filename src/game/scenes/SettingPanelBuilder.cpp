@@ -112,12 +112,12 @@ UISettingPanel& BuildSettingPanel(eng::SceneObject& parent) {
     eng::Button& rate = BuildPanelButton(body, "btnRate", -kPanelButtonX, theme::kGoldButton, "RATE US");
     rate.onClick.Add(panel, [owner = &panel] {
         owner->ClosePanel();
-        if (RateApp::instance) RateApp::instance->OpenLocalRateForm();
+        if (RateApp::instance()) RateApp::instance()->OpenLocalRateForm();
     });
     panel.btnStats = BuildPanelButton(body, "btnStats", kPanelButtonX, theme::kBlueButton, "STATISTICS");
     // Over the settings, which are there again when the statistics close.
     panel.btnStats->onClick.Add([] {
-        if (UIStatsPanel::instance) UIStatsPanel::instance->ShowPanel(true);
+        if (UIStatsPanel::instance()) UIStatsPanel::instance()->ShowPanel(true);
     });
     panel_parts::NewCloseButton(body, eng::WhileAlive(panel, [owner = &panel] { owner->ClosePanel(); }));
     return panel;

@@ -1,5 +1,6 @@
 #include "game/store/ADManager.h"
 
+#include "engine/core/Instance.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
@@ -11,14 +12,14 @@
 #include "game/store/StoreConfig.h"
 #include "game/store/UIShopPanel.h"
 
-eng::Ref<ADManager> ADManager::instance;
+eng::Ref<ADManager>& ADManager::instance() { return eng::InstanceOf<ADManager>(); }
 
 namespace {
 const std::string kLocation = eng::IAdNetwork::kMainMenu;
 }  // namespace
 
 void ADManager::Awake() {
-    instance = this;
+    instance() = this;
     rewardCoin = kRewardCoin;
     const StoreConfig& config = StoreConfig::Current();
     bannerPlatform = config.bannerPlatform;
@@ -35,7 +36,7 @@ void ADManager::Awake() {
 }
 
 void ADManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void ADManager::InitAd() {
@@ -94,8 +95,8 @@ void ADManager::OnChartboostRewardVideoLoaded(const std::string&) {
 
 // The reward is stored the moment the video has been watched; the flight only shows it.
 void ADManager::OnRewardUser(const std::string&, int) {
-    if (GameData* data = GameData::instance.get()) data->AddCoins(rewardCoin);
-    if (AnimTool* anim = AnimTool::instance.get())
+    if (GameData* data = GameData::instance().get()) data->AddCoins(rewardCoin);
+    if (AnimTool* anim = AnimTool::instance().get())
         anim->CoinCollect(IAPManager::kFlightStart, {}, kRewardFlightCoins, {}, kFlightScatter);
-    if (UIShopPanel::instance) UIShopPanel::instance->ShowVideoPanel(false);
+    if (UIShopPanel::instance()) UIShopPanel::instance()->ShowVideoPanel(false);
 }

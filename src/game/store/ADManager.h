@@ -26,7 +26,7 @@ public:
     // Before this day the clock is taken for unset, and no interstitial is asked for.
     static eng::DateTime EarliestAdDay() { return eng::DateTime::FromParts(2019, 1, 10); }
 
-    static eng::Ref<ADManager> instance;
+    static eng::Ref<ADManager>& instance();
     AdPlatform bannerPlatform = AdPlatform::Google;
     AdPlatform interstitialPlatform = AdPlatform::Google;
     AdPlatform rewardVideoPlatform = AdPlatform::Chartboost;

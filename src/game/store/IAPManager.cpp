@@ -1,5 +1,6 @@
 #include "game/store/IAPManager.h"
 
+#include "engine/core/Instance.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/StateReport.h"
@@ -9,9 +10,7 @@
 #include "game/progress/GameData.h"
 #include "game/store/StoreConfig.h"
 
-eng::Ref<IAPManager> IAPManager::instance;
-eng::IStoreController* IAPManager::m_StoreController = nullptr;
-eng::IExtensionProvider* IAPManager::m_StoreExtensionProvider = nullptr;
+eng::Ref<IAPManager>& IAPManager::instance() { return eng::InstanceOf<IAPManager>(); }
 
 namespace {
 // The service's listener; it outlives nothing: a call after the manager went is dropped.
@@ -40,7 +39,7 @@ std::string IdOf(ProductId id) { return std::string(EnumName(id)); }
 }  // namespace
 
 void IAPManager::Awake() {
-    instance = this;
+    instance() = this;
     listener_ = std::make_shared<StoreListener>(*this);
     eng::StateReport::Register(*this, "purchasesInitialized", [] { return IsInitialized() ? "1" : "0"; });
     InitializePurchasing();
@@ -48,10 +47,7 @@ void IAPManager::Awake() {
 }
 
 void IAPManager::OnDestroy() {
-    // The handles belong to the run's service, which goes with the run.
-    m_StoreController = nullptr;
-    m_StoreExtensionProvider = nullptr;
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void IAPManager::InitializePurchasing() {
@@ -61,7 +57,10 @@ void IAPManager::InitializePurchasing() {
     eng::Purchases::Service().Initialize(listener_, configuration);
 }
 
-bool IAPManager::IsInitialized() { return m_StoreController && m_StoreExtensionProvider; }
+bool IAPManager::IsInitialized() {
+    const IAPManager* manager = instance().get();
+    return manager && manager->m_StoreController && manager->m_StoreExtensionProvider;
+}
 
 void IAPManager::BuyProducts(ProductId Id) {
     if (!IsInitialized()) {
@@ -101,8 +100,8 @@ void IAPManager::OnPurchaseFailed(const eng::Product& product, eng::PurchaseFail
 
 void IAPManager::Rewards(ProductId id) {
     if (const std::optional<CoinPack> pack = PackOf(id)) {
-        if (GameData* data = GameData::instance.get()) data->AddCoins(pack->coins);
-        if (AnimTool* anim = AnimTool::instance.get())
+        if (GameData* data = GameData::instance().get()) data->AddCoins(pack->coins);
+        if (AnimTool* anim = AnimTool::instance().get())
             anim->CoinCollect(kFlightStart, {}, pack->flightCoins, {}, kFlightScatter);
     }
     ClosePopups();

@@ -29,10 +29,10 @@ public:
     static constexpr const char* kGooglePlayWebUrl = "https://play.google.com/store/apps/details?id=";
     static constexpr const char* kAmazonUrl = "amzn://apps/android?p=";
 
-    static eng::Ref<IAPManager> instance;
+    static eng::Ref<IAPManager>& instance();
     // The service's handles, empty until it reports a successful initialisation.
-    static eng::IStoreController* m_StoreController;
-    static eng::IExtensionProvider* m_StoreExtensionProvider;
+    eng::IStoreController* m_StoreController = nullptr;
+    eng::IExtensionProvider* m_StoreExtensionProvider = nullptr;
     MyDelegate<> del_OnPurchaseComplete;
 
     void InitializePurchasing();

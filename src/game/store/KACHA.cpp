@@ -1,14 +1,15 @@
 #include "game/store/KACHA.h"
 
+#include "engine/core/Instance.h"
 #include "engine/input/Input.h"
 #include "engine/services/Platform.h"
 
-eng::Ref<KACHA> KACHA::instance;
+eng::Ref<KACHA>& KACHA::instance() { return eng::InstanceOf<KACHA>(); }
 
-void KACHA::Awake() { instance = this; }
+void KACHA::Awake() { instance() = this; }
 
 void KACHA::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 std::string KACHA::FileName(const eng::DateTime& now) {

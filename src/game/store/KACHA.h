@@ -13,7 +13,7 @@
 // that fails is logged and the game goes on; one that succeeds is told.
 class KACHA : public eng::Component {
 public:
-    static eng::Ref<KACHA> instance;
+    static eng::Ref<KACHA>& instance();
     MyDelegate<> del_ScreenshotSaved;
 
     // "KACHA/截图{year}{month}{day}{hour}{minute}{second}.png", each without leading zeros.

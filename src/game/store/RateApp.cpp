@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Instance.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/services/SettingsReader.h"
 #include "engine/services/StateReport.h"
@@ -12,7 +13,7 @@
 #include "game/presentation/SoundNames.h"
 #include "game/store/IAPManager.h"
 
-eng::Ref<RateApp> RateApp::instance;
+eng::Ref<RateApp>& RateApp::instance() { return eng::InstanceOf<RateApp>(); }
 
 namespace {
 eng::Button* ButtonNamed(const eng::SceneObject& root, const char* name) {
@@ -31,7 +32,7 @@ void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
 }  // namespace
 
 void RateApp::Awake() {
-    instance = this;
+    instance() = this;
     // Read once, so a value of another kind is named once.
     rated_ = IsRated();
     eng::StateReport::Register(*this, "isRated", [this] { return rated_ ? "1" : "0"; });
@@ -41,7 +42,7 @@ void RateApp::Awake() {
 }
 
 void RateApp::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void RateApp::FindParts() {
@@ -104,7 +105,7 @@ void RateApp::OpenLocalRateForm() {
         star->onClick.Add(*this, [this, i] { RateStarsNum(i + 1); });
     }
     ShowSubmit(false);
-    if (AnimTool* anim = AnimTool::instance.get())
+    if (AnimTool* anim = AnimTool::instance().get())
         anim->ShowMask(true, &gameObject(), eng::WhileAlive(*this, [this] { ClosePanel(); }));
     SoundManager::PlayIfRunning(sound::names::kPanelShow);
 }
@@ -125,7 +126,7 @@ void RateApp::ConfirmLocalRate() {
 
 void RateApp::RateAppInGooglePlay() {
     CloseGooglePlayRateForm();
-    if (IAPManager::instance) IAPManager::instance->rateApp();
+    if (IAPManager::instance()) IAPManager::instance()->rateApp();
     IsRated(true);
     rated_ = true;
 }
@@ -140,6 +141,6 @@ void RateApp::CloseGooglePlayRateForm() {
 
 void RateApp::ClosePanel() {
     // The mask lies inside the dialog: put it away with it.
-    if (AnimTool* anim = AnimTool::instance.get(); anim && gameObject().activeSelf()) anim->ShowMask(false, &gameObject());
+    if (AnimTool* anim = AnimTool::instance().get(); anim && gameObject().activeSelf()) anim->ShowMask(false, &gameObject());
     gameObject().SetActive(false);
 }

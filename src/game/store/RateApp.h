@@ -22,7 +22,7 @@ public:
     static constexpr eng::Color kLit = eng::Color::White();
     static constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-    static eng::Ref<RateApp> instance;
+    static eng::Ref<RateApp>& instance();
     int rateStarNum = 0;
     eng::Ref<eng::SceneObject> localRateForm;
     eng::Ref<eng::SceneObject> rateStars;

@@ -1,10 +1,9 @@
 #include "game/store/StoreConfig.h"
 
+#include "engine/core/RuntimeContext.h"
+
 namespace {
-StoreConfig& Installed() {
-    static StoreConfig config;
-    return config;
-}
+StoreConfig& Installed() { return eng::RuntimeContext::Current().Get<StoreConfig>(); }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

@@ -17,11 +17,11 @@ void UIChristmasPromotionPanel::Awake() {
 }
 
 void UIChristmasPromotionPanel::OnBtnBuyChristmasCoin1() {
-    if (IAPManager::instance) IAPManager::instance->BuyProducts(ProductId::kp_christmascoin1);
+    if (IAPManager::instance()) IAPManager::instance()->BuyProducts(ProductId::kp_christmascoin1);
 }
 
 void UIChristmasPromotionPanel::OnBtnBuyChristmasCoin2() {
-    if (IAPManager::instance) IAPManager::instance->BuyProducts(ProductId::kp_christmascoin2);
+    if (IAPManager::instance()) IAPManager::instance()->BuyProducts(ProductId::kp_christmascoin2);
 }
 
 void UIChristmasPromotionPanel::ShowPanel(bool isTrue) {

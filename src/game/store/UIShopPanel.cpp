@@ -1,5 +1,6 @@
 #include "game/store/UIShopPanel.h"
 
+#include "engine/core/Instance.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/lobby/UILobby.h"
@@ -12,16 +13,16 @@
 #include "game/store/IAPManager.h"
 #include "game/store/PriceLabel.h"
 
-eng::Ref<UIShopPanel> UIShopPanel::instance;
+eng::Ref<UIShopPanel>& UIShopPanel::instance() { return eng::InstanceOf<UIShopPanel>(); }
 
 namespace {
 void Buy(ProductId id) {
-    if (IAPManager::instance) IAPManager::instance->BuyProducts(id);
+    if (IAPManager::instance()) IAPManager::instance()->BuyProducts(id);
 }
 }  // namespace
 
 void UIShopPanel::Awake() {
-    instance = this;
+    instance() = this;
     eng::SceneObject& self = gameObject();
     txtPrices = FindPriceLabels<kPacks.size()>(self, "btnBuyCoin");
     objVideoPanel = self.parent() ? self.parent()->Find("objVideoPanel") : nullptr;
@@ -30,7 +31,7 @@ void UIShopPanel::Awake() {
     btnWatchVideo = objVideoPanel ? objVideoPanel->FindDeep("btnWatchVideo") : nullptr;
     txtNoVideo = objVideoPanel ? objVideoPanel->FindDeep("txtNoVideo") : nullptr;
     self.SetActive(false);
-    const int coins = ADManager::instance ? ADManager::instance->rewardCoin : ADManager::kRewardCoin;
+    const int coins = ADManager::instance() ? ADManager::instance()->rewardCoin : ADManager::kRewardCoin;
     if (txtVideoReward) txtVideoReward->SetText("Reward " + eng::NumberFormat::N0(coins));
     if (objVideoPanel) {
         objVideoPanel->SetActive(false);
@@ -39,11 +40,11 @@ void UIShopPanel::Awake() {
 
 // A video may arrive while the offer is open.
 void UIShopPanel::Start() {
-    if (ADManager::instance) ADManager::instance->del_RewardVideoLoaded.Add(*this, [this] { ShowVideoReadiness(); });
+    if (ADManager::instance()) ADManager::instance()->del_RewardVideoLoaded.Add(*this, [this] { ShowVideoReadiness(); });
 }
 
 void UIShopPanel::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void UIShopPanel::OnBtnBuyCoin1() { Buy(ProductId::kp_coin1); }
@@ -62,7 +63,7 @@ void UIShopPanel::ShowPanel(bool isTrue) {
         return;
     }
     PanelPop::Close(gameObject());
-    const UILobby* lobby = UILobby::instance.get();
+    const UILobby* lobby = UILobby::instance().get();
     if (lobby && lobby->ISChristmas && lobby->ChristmasPromotionPanel) lobby->ChristmasPromotionPanel->ShowPanel(true);
     SoundManager::PlayIfRunning(sound::names::kBtnClick);
     ShowVideoPanel(true);
@@ -80,17 +81,17 @@ void UIShopPanel::ShowVideoPanel(bool isTrue) {
         return PanelPop::Open(*objVideoPanel, eng::WhileAlive(*this, [this] { ShowVideoPanel(false); }));
     }
     if (!objVideoPanel->activeSelf()) return;
-    if (AnimTool* anim = AnimTool::instance.get()) anim->ShowMask(false, objVideoPanel.get());
+    if (AnimTool* anim = AnimTool::instance().get()) anim->ShowMask(false, objVideoPanel.get());
     objVideoPanel->SetActive(false);
 }
 
 void UIShopPanel::OnBtnWatchVideo() {
-    if (ADManager::instance) ADManager::instance->ShowRewardVideo();
+    if (ADManager::instance()) ADManager::instance()->ShowRewardVideo();
     ShowVideoReadiness();  // the video on screen was the one ready
 }
 
 void UIShopPanel::ShowVideoReadiness() {
-    const bool ready = ADManager::instance && ADManager::instance->HasRewardVideo();
+    const bool ready = ADManager::instance() && ADManager::instance()->HasRewardVideo();
     if (btnWatchVideo) btnWatchVideo->SetActive(ready);
     if (txtNoVideo) txtNoVideo->SetActive(!ready);
 }

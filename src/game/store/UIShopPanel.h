@@ -23,7 +23,7 @@ public:
 
     static constexpr const char* kNoVideo = "NO VIDEO RIGHT NOW, TRY AGAIN LATER";
 
-    static eng::Ref<UIShopPanel> instance;
+    static eng::Ref<UIShopPanel>& instance();
     eng::Ref<eng::SceneObject> objVideoPanel;
     eng::Ref<eng::Text> txtVideoReward;
     eng::Ref<eng::SceneObject> btnWatchVideo;

@@ -25,9 +25,9 @@ protected:
 
     PopupsControl& Popups() { return *PopupsControl::Instance(); }
     // The shared dimming mask lies over the lobby, under the given panel.
-    bool MaskShown() const { return AnimTool::instance && AnimTool::instance->IsMaskOpen(); }
+    bool MaskShown() const { return AnimTool::instance() && AnimTool::instance()->IsMaskOpen(); }
     bool MaskUnder(const std::string& panel) {
-        return MaskShown() && AnimTool::instance->mask->gameObject().parent() == &this->Object(panel);
+        return MaskShown() && AnimTool::instance()->mask->gameObject().parent() == &this->Object(panel);
     }
     TimeView& ViewOf(const std::string& popup) {
         return *this->Object(popup + "/" + PopupsControl::kTimeChildName).template GetComponent<TimeView>();

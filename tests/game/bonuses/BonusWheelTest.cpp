@@ -29,7 +29,7 @@ TEST(BonusWheelSegments, OnlyMultipliersGrowWithTheLevel) {
 
 class BonusWheel : public BonusLobbyFixture {
 protected:
-    BigBonusForm& Form() { return *BigBonusForm::instance; }
+    BigBonusForm& Form() { return *BigBonusForm::instance(); }
     AllBigBonus& Wheel(const std::string& name) { return *Object(name).GetComponent<AllBigBonus>(); }
     void Open() {
         Form().ShowBigBonus();

@@ -22,7 +22,7 @@ protected:
         store.SetInt(UIDailyBonusPanel::kLastBonusDayKey, BonusClock::DayNumber(OpenedAt()) - 1);
         store.SetInt(UIDailyBonusPanel::kCurBonusLevelKey, 4);
     }
-    UIDailyBonusPanel& Panel() { return *UIDailyBonusPanel::instance; }
+    UIDailyBonusPanel& Panel() { return *UIDailyBonusPanel::instance(); }
     int TicksShown() {
         int shown = 0;
         for (int i = 0; i < UIDailyBonusPanel::kLadderSteps; ++i)

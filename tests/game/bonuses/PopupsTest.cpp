@@ -141,7 +141,7 @@ TEST_F(DealsOnAWednesday, APopupClosesByATapBesideItAndByTheBackKey) {
     eng::Input::PressKey(eng::Key::Escape);
     this->RunSeconds(0.4);
     EXPECT_FALSE(Shown("GO_Super"));
-    EXPECT_EQ(std::string(UILobby::instance->ScreenName()), "main");
+    EXPECT_EQ(std::string(UILobby::instance()->ScreenName()), "main");
 }
 
 // Paging goes round the offers open now, in the order DEALS picks from; a dot jumps to its offer.

@@ -48,12 +48,12 @@ TEST(TableState, CardsWithoutASuitPictureHaveNone) {
 TEST(TableState, ControllerIsReachableWhileItLives) {
     {
         EvalTable table;
-        EXPECT_EQ(MachineCtrl::instance.get(), table.ctrl);
-        EXPECT_EQ(UIChooseBetPanel::instance.get(), table.panel);
+        EXPECT_EQ(MachineCtrl::instance().get(), table.ctrl);
+        EXPECT_EQ(UIChooseBetPanel::instance().get(), table.panel);
         EXPECT_EQ(table.ctrl->wildType, CardType::None);
     }
-    EXPECT_FALSE(MachineCtrl::instance);
-    EXPECT_FALSE(UIChooseBetPanel::instance);
+    EXPECT_FALSE(MachineCtrl::instance());
+    EXPECT_FALSE(UIChooseBetPanel::instance());
 }
 
 TEST(TableState, CurBetCoinsIsTheChosenBetTimesTheMultiplier) {

@@ -23,7 +23,7 @@ TEST_F(FreeCoinsAdviceTest, ANewPlayerHasTheTimedAndDailyBonusesAndALowerBet) {
 }
 
 TEST_F(FreeCoinsAdviceTest, BonusesTakenShowTheCountdownAndCoinsBelowTheLeastBetOfferNoLowerBet) {
-    UIDailyBonusPanel::instance->OnBtnCollect();
+    UIDailyBonusPanel::instance()->OnBtnCollect();
     Timed().OnBtnCollect();  // the next step opens in five minutes
     data->TotalCoins(99);
     EXPECT_EQ(FreeCoinsAdvice::WaysNow(), std::vector<std::string>{"TIMED BONUS IN 4:59"});

@@ -143,7 +143,7 @@ TEST_P(BackWithAPanelOpen, ClosesOnlyThePanel) {
     eng::Input::PressKey(eng::Key::Escape);
     RunSeconds(kExchangeSeconds);
     EXPECT_FALSE(panel.activeInHierarchy());
-    EXPECT_FALSE(AnimTool::instance->mask->gameObject().activeInHierarchy());
+    EXPECT_FALSE(AnimTool::instance()->mask->gameObject().activeInHierarchy());
     EXPECT_EQ(Screen(), screen);
 }
 

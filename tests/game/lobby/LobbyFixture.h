@@ -41,9 +41,9 @@ protected:
                 lobby.steps[step](scene);
         });
         this->RunSeconds(0.2);
-        ui = UILobby::instance.get();
-        ctrl = MachineCtrl::instance.get();
-        data = GameData::instance.get();
+        ui = UILobby::instance().get();
+        ctrl = MachineCtrl::instance().get();
+        data = GameData::instance().get();
     }
 
     std::string TextOf(const std::string& path) { return this->Object(path).template GetComponent<eng::Text>()->text(); }

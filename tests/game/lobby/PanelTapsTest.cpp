@@ -61,12 +61,12 @@ TEST_P(PanelTaps, TapsOnThePanelKeepItOpenAndATapBesideItClosesIt) {
     Tap({6, 6});
     RunSeconds(0.5);
     EXPECT_FALSE(Open());
-    EXPECT_FALSE(AnimTool::instance->mask->gameObject().activeInHierarchy());
+    EXPECT_FALSE(AnimTool::instance()->mask->gameObject().activeInHierarchy());
 }
 
 TEST_P(PanelTaps, TheMaskDimsOnlyWhatLiesBehindThePanel) {
     OpenPanel();
-    const eng::SceneObject& mask = AnimTool::instance->mask->gameObject();
+    const eng::SceneObject& mask = AnimTool::instance()->mask->gameObject();
     const eng::SceneObject& background = Object(std::string(GetParam().panel) + "/imgPanelBG");
     ASSERT_EQ(mask.parent(), background.parent());
     EXPECT_LT(mask.siblingIndex(), background.siblingIndex());
@@ -102,12 +102,12 @@ TEST_F(StackedPanels, ClosingTheTopPanelClosesThatPanelOnly) {
         RunSeconds(0.6);
         EXPECT_FALSE(Shown("UIStatsPanel")) << how;
         EXPECT_TRUE(Shown("UISettingPanel")) << how;
-        EXPECT_EQ(AnimTool::instance->mask->gameObject().parent(), &Object("UISettingPanel")) << how;
+        EXPECT_EQ(AnimTool::instance()->mask->gameObject().parent(), &Object("UISettingPanel")) << how;
         Tap({360, 1260});  // over the bonus bar, beside the settings
         RunSeconds(0.6);
         EXPECT_FALSE(Shown("UISettingPanel")) << how;
-        EXPECT_FALSE(AnimTool::instance->IsMaskOpen()) << how;
-        EXPECT_EQ(std::string(UILobby::instance->ScreenName()), "main") << how;
+        EXPECT_FALSE(AnimTool::instance()->IsMaskOpen()) << how;
+        EXPECT_EQ(std::string(UILobby::instance()->ScreenName()), "main") << how;
     }
 }
 

@@ -50,7 +50,7 @@ protected:
         }
         return seen;
     }
-    bool LobbyRunning() { return SceneName() == "LobbyScene" && UILobby::instance && GameData::instance; }
+    bool LobbyRunning() { return SceneName() == "LobbyScene" && UILobby::instance() && GameData::instance(); }
 
     // The display follows the load: never back, and its text and bar agree.
     void WatchProgress() {
@@ -80,17 +80,17 @@ TEST_F(SceneFlow, ALaunchPassesThroughTheLoadingSceneOnceToTheLobby) {
     const GameData* data = nullptr;
     const std::vector<std::string> seen = RunFrom("StartScene");
     EXPECT_EQ(seen, (std::vector<std::string>{"StartScene", "LoadScene", "LobbyScene"}));
-    data = GameData::instance.get();
+    data = GameData::instance().get();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->TotalCoins(), GameData::kDefaultCoins);
-    EXPECT_EQ(MySceneManager::instance->NextLevel, LevelScene::LobbyScene);
+    EXPECT_EQ(MySceneManager::instance()->NextLevel, LevelScene::LobbyScene);
     // The load is spread over frames, one step each, and its display ends full.
     EXPECT_GT(loadingFrames_, 20);
     EXPECT_FLOAT_EQ(fullestShown_, 1);
     this->RunSeconds(1);
-    EXPECT_EQ(GameData::instance.get(), data);
+    EXPECT_EQ(GameData::instance().get(), data);
     EXPECT_EQ(SceneName(), "LobbyScene");
-    EXPECT_EQ(std::string(UILobby::instance->ScreenName()), "main");
+    EXPECT_EQ(std::string(UILobby::instance()->ScreenName()), "main");
 }
 
 // Opened without the run-long objects, the lobby and the loading scene lead back to a normal launch.
@@ -99,7 +99,7 @@ class OpenedFirst : public BasicSceneFlow<::testing::TestWithParam<const char*>>
 TEST_P(OpenedFirst, EndsInANormalLaunch) {
     const std::vector<std::string> seen = RunFrom(GetParam());
     EXPECT_EQ(seen, (std::vector<std::string>{GetParam(), "StartScene", "LoadScene", "LobbyScene"}));
-    ASSERT_NE(GameData::instance.get(), nullptr);
+    ASSERT_NE(GameData::instance().get(), nullptr);
     EXPECT_EQ(this->runtime.scenes().template FindObjectsOfType<GameData>(true).size(), 1u);
 }
 

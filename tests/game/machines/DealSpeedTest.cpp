@@ -15,15 +15,9 @@
 
 namespace {
 
-// Tables that leave the speed as they found it.
 template <class Base = ::testing::Test>
 class SpeedFixture : public BasicTableFixture<Base> {
 protected:
-    void TearDown() override {
-        DealSpeed::Set(DealSpeed::kNormal);
-        DealSpeed::Hurry(false);
-        BasicTableFixture<Base>::TearDown();
-    }
     int FramesUntilIdle(int limit = 2000) {
         for (int frames = 1; frames <= limit; ++frames) {
             this->Frames(1);

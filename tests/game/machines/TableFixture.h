@@ -50,8 +50,8 @@ protected:
             BuildAnimTool(canvas);
         });
         this->Frames(1);  // everything has started: the table is hidden
-        ctrl = MachineCtrl::instance.get();
-        data = GameData::instance.get();
+        ctrl = MachineCtrl::instance().get();
+        data = GameData::instance().get();
         machine = this->runtime.scenes().template FindObjectOfType<MachineNormalPlay>(true);
     }
 

@@ -18,7 +18,7 @@ using C = CardType;
 
 class ResultTool : public TableFixture {
 protected:
-    TestTool& Tool() { return *TestTool::instance; }
+    TestTool& Tool() { return *TestTool::instance(); }
     eng::Text& RankText(int position, C rank) {
         return *Object("position_" + std::to_string(position))
                     .FindDeep(std::string(EnumName(rank)))

@@ -30,11 +30,6 @@ protected:
         greenClub = eng::SpriteLibrary::Get().Add(names::kSuitClubGreen, eng::Bitmap(1, 1));
         blueDiamond = eng::SpriteLibrary::Get().Add(names::kSuitDiamondBlue, eng::Bitmap(1, 1));
     }
-    void TearDown() override {
-        MultiTableFixture::TearDown();
-        eng::SpriteLibrary::Get().Clear();
-        FourColourDeck::Set(false);
-    }
 
     UISettingPanel& OpenPanel() {
         UISettingPanel& panel = BuildSettingPanel(Object("Canvas"));

@@ -60,7 +60,7 @@ using SoundSettingsTest = BasicSettingsTest<>;
 
 TEST_F(SoundSettingsTest, AFirstRunHasBothPlayersOnStoresThemAndHidesThePanel) {
     UISettingPanel& panel = OpenPanel();
-    EXPECT_EQ(UISettingPanel::instance.get(), &panel);
+    EXPECT_EQ(UISettingPanel::instance().get(), &panel);
     EXPECT_FALSE(panel.gameObject().activeSelf());
     EXPECT_FALSE(audio.device->MusicMute());
     EXPECT_FALSE(audio.device->ClipMute());

@@ -52,7 +52,7 @@ using GameDataTest = BasicGameDataTest<>;
 
 TEST_F(GameDataTest, ANewPlayerStartsWithTheDefaultsAndStoresNothing) {
     GameData& data = Create();
-    EXPECT_EQ(GameData::instance.get(), &data);
+    EXPECT_EQ(GameData::instance().get(), &data);
     EXPECT_EQ(data.TotalCoins(), 20000);
     EXPECT_EQ(data.PlayerLevel(), 1);
     EXPECT_EQ(data.PlayerExp(), 0);
