@@ -20,8 +20,8 @@
 #include "game/lobby/LeftView.h"
 #include "game/lobby/LevelChooseButton.h"
 #include "game/lobby/LevelChoosePanel.h"
-#include "game/lobby/LobbyPanel.h"
-#include "game/lobby/TipPanel.h"
+#include "game/store/LobbyPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/TableMachine.h"
 #include "game/cards/BetLadder.h"
 #include "game/cards/MyExtension.h"
@@ -32,6 +32,7 @@
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/store/ADManager.h"
 #include "game/store/KACHA.h"
+#include "game/store/UIShopPanel.h"
 
 eng::Ref<UILobby>& UILobby::instance() { return eng::InstanceOf<UILobby>(); }
 
@@ -64,6 +65,7 @@ void UILobby::Awake() {
         return;
     }
     FindPartners();
+    ListenToPartners();
     if (SoundManager::instance()) SoundManager::instance()->PlayBg(sound::names::kLobby);
 }
 
@@ -82,11 +84,30 @@ void UILobby::FindPartners() {
     }
 }
 
+// The table and the store tell the lobby what to do for them.
+void UILobby::ListenToPartners() {
+    const eng::SceneManager& scenes = eng::Runtime::current().scenes();
+    if (MachineCtrl* table = scenes.FindObjectOfType<MachineCtrl>(true)) {
+        table->del_onMachineEnter.Add(*this, [this](LevelScene level) {
+            if (leftView) leftView->AddLevelEnterCount(level);
+            ShowTimeCollect(false);
+        });
+        table->del_offerRewardVideo.Add(*this, [this] { ShowRewardVideo(); });
+        table->del_shortOfCoins.Add(*this, [this] { OpenShortOfCoins(); });
+    }
+    // Closing the store brings up the Christmas offer in its season.
+    if (UIShopPanel* shop = scenes.FindObjectOfType<UIShopPanel>(true))
+        shop->del_onClosed.Add(*this, [this] {
+            if (ISChristmas && ChristmasPromotionPanel) ChristmasPromotionPanel->ShowPanel(true);
+        });
+}
+
 void UILobby::Start() {
     if (!GameData::instance()) return;
     Uncover(kStartUncoverSeconds, 0);
     if (btnBack) btnBack->gameObject().SetActive(false);
     GameData::instance()->del_UpdateTotalCoins.Add(*this, [this](std::int64_t coin) { UpdateTotalCoins(coin); });
+    GameData::instance()->del_UpdatePlayerExp.Add(*this, [this] { UpdateExp(); });
     UpdateTotalCoins(GameData::instance()->TotalCoins());
     if (imgExpFill) imgExpFill->SetFillAmount(0);
     UpdateExp();

@@ -14,7 +14,7 @@
 #include "game/lobby/LeftView.h"
 #include "game/lobby/LevelChooseButton.h"
 #include "game/lobby/LevelChoosePanel.h"
-#include "game/lobby/LobbyPanel.h"
+#include "game/store/LobbyPanel.h"
 
 namespace eng {
 class Button;
@@ -95,6 +95,7 @@ public:
 
 private:
     void FindPartners();
+    void ListenToPartners();
     void PressBackKey();
     void LeaveTable();
     void DecideChristmas();

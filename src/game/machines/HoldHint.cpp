@@ -9,7 +9,7 @@
 #include "game/machines/MachineCtrl.h"
 #include "game/machines/MyCard.h"
 #include "game/machines/PayTable.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/TableStrategy.h"
 #include "game/presentation/UISettingPanel.h"
 #include "game/progress/PlayStats.h"

@@ -13,9 +13,7 @@
 #include "game/cards/MyExtension.h"
 #include "game/machines/PayTable.h"
 #include "game/cards/Win.h"
-#include "game/lobby/LeftView.h"
-#include "game/lobby/TipPanel.h"
-#include "game/lobby/UILobby.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/MachineParts.h"
 #include "game/machines/StoredRound.h"
 #include "game/machines/TableMachine.h"
@@ -23,7 +21,6 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
-#include "game/store/ADManager.h"
 #include "game/strategy/WorkBudget.h"
 
 eng::Ref<MachineCtrl>& MachineCtrl::instance() { return eng::InstanceOf<MachineCtrl>(); }
@@ -50,6 +47,10 @@ void MachineCtrl::Awake() {
 
 void MachineCtrl::Start() {
     del_onMachineExit.Add(*this, [this] { EventInit(); });
+    if (chooseBetPanel)
+        chooseBetPanel->del_onBetChosen.Add(*this, [this] {
+            if (curMachine) curMachine->UpdateUI();
+        });
     InitCards();
     if (objGameMask) objGameMask->SetActive(false);
     gameObject().SetActive(false);  // the logos go with it
@@ -133,10 +134,7 @@ void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
         TableStrategy::Prepare(*payTable, level, mode);
     }
     ShowMachineResetAnim();
-    if (UILobby* lobby = UILobby::instance().get()) {
-        if (lobby->leftView) lobby->leftView->AddLevelEnterCount(level);
-        lobby->ShowTimeCollect(false);
-    }
+    del_onMachineEnter.Invoke(level);
     if (SoundManager::instance()) SoundManager::instance()->PlayBg(MusicOf(mode));
 }
 
@@ -200,11 +198,11 @@ void MachineCtrl::CheckBigWin(const Win& win, std::int64_t referCoins) {
         const std::string name = win.winType == WinType::NONE ? std::string() : GetPayStr(win.winType);
         tip->ShowWinPanelWithString(true, win.winCoins, name, referCoins);
     }
-    if (eng::Random::Range(0, 100) >= kRewardVideoFrom && ADManager::instance()) ADManager::instance()->ShowRewardVideo();
+    if (eng::Random::Range(0, 100) >= kRewardVideoFrom) del_offerRewardVideo.Invoke();
 }
 
 void MachineCtrl::OpenCoinPanel() {
-    if (UILobby* lobby = UILobby::instance().get()) lobby->OpenShortOfCoins();
+    del_shortOfCoins.Invoke();
 }
 
 void MachineCtrl::OnBtnDeal() {

@@ -50,6 +50,11 @@ public:
     eng::Ref<PayTable> payTable;
     LevelDelegate del_checkWin;
     MyDelegate<> del_onMachineExit;
+    // What the screen around the table does for it, heard by the lobby: a game
+    // opens, a big win earns the offer of a video, the player cannot pay a deal.
+    MyDelegate<LevelScene> del_onMachineEnter;
+    MyDelegate<> del_offerRewardVideo;
+    MyDelegate<> del_shortOfCoins;
     bool isSetResult = false;
     bool isSetFlush = false;
     CardType type1 = CardType::_2;

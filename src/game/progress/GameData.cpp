@@ -13,7 +13,6 @@
 #include "engine/services/SettingsReader.h"
 #include "engine/services/SettingsTransaction.h"
 #include "engine/services/StateReport.h"
-#include "game/lobby/UILobby.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
@@ -97,7 +96,7 @@ void GameData::AddExp(int /*exp*/) {
         PlayerExp(PlayerExp() - ExpToLevelUp());
         PlayerLevelUp();
     }
-    if (UILobby::instance()) UILobby::instance()->UpdateExp();
+    del_UpdatePlayerExp.Invoke();
 }
 
 void GameData::PlayerLevelUp() {

@@ -39,6 +39,8 @@ public:
     std::array<std::int32_t, kMaxLevel> _expsLevel = kExpsLevel;
     MyDelegate<> del_PlayerLevelUp;
     MyDelegate<std::int64_t> del_UpdateTotalCoins;
+    // Raised after a deal's experience is granted, so the lobby redraws its bar.
+    MyDelegate<> del_UpdatePlayerExp;
 
     std::int64_t TotalCoins() const { return tatalCoins; }
     // Stores the total and raises del_UpdateTotalCoins, also when it is unchanged.

@@ -1,7 +1,7 @@
 #include "game/progress/SaveWarning.h"
 
 #include "engine/services/SettingsAccess.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 
 void SaveWarning::Update() {
     eng::ISettingsStore& store = eng::Settings::Store();

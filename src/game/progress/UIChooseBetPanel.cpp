@@ -10,11 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 #include "game/cards/MyExtension.h"
-#include "game/lobby/TipPanel.h"
-#include "game/machines/TableMachine.h"
+#include "game/presentation/TipPanel.h"
 #include "game/presentation/PanelPop.h"
 #include "game/progress/GameData.h"
 
@@ -93,7 +91,7 @@ void UIChooseBetPanel::OnBtnChooseBet(eng::Text& txtBet) {
         if (rung) rung->SetColor(MyColor::gray);
     txtBet.SetColor(MyColor::red);
     del_updateChooseBet.Invoke(chooseBet);
-    if (MachineCtrl::instance() && MachineCtrl::instance()->curMachine) MachineCtrl::instance()->curMachine->UpdateUI();
+    del_onBetChosen.Invoke();
     ClosePanel();
 }
 

@@ -40,6 +40,8 @@ public:
     std::vector<eng::Ref<eng::Text>> txtBets;
     std::vector<std::int64_t> playerBetList;  // the unlocked rungs, bottom first
     MyDelegate<std::int64_t> del_updateChooseBet;
+    // Raised when the player picks a rung, after del_updateChooseBet: the table redraws for it.
+    MyDelegate<> del_onBetChosen;
     std::int64_t chooseBet = BetLadder::kStartBet;
     std::vector<std::int64_t> betData{BetLadder::kRungs.begin(), BetLadder::kRungs.end()};
 

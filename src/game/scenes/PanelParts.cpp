@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/lobby/LobbyPanel.h"
+#include "game/store/LobbyPanel.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"
 

@@ -10,7 +10,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/presentation/UISettingPanel.h"
-#include "game/progress/UIStatsPanel.h"
+#include "game/lobby/UIStatsPanel.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/progress/UIStatsPanel.h"
+#include "game/lobby/UIStatsPanel.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UiBuild.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/lobby/LobbyPanel.h"
+#include "game/store/LobbyPanel.h"
 #include "game/lobby/UILobby.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/lobby/MiniTipSpot.h"
+#include "game/presentation/MiniTipSpot.h"
 #include "game/art/Painter.h"
 #include "game/art/Shapes.h"
 #include "game/art/ArtNames.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/UiBuild.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/presentation/BigWinShow.h"
 #include "game/scenes/SpriteOrColour.h"
 #include "game/scenes/Theme.h"

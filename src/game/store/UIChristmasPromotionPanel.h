@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/core/Object.h"
-#include "game/lobby/LobbyPanel.h"
+#include "game/store/LobbyPanel.h"
 #include "game/store/ProductId.h"
 
 namespace eng {

@@ -3,7 +3,6 @@
 #include "engine/core/Instance.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
-#include "game/lobby/UILobby.h"
 #include "engine/core/SceneObject.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/PanelPop.h"
@@ -63,8 +62,7 @@ void UIShopPanel::ShowPanel(bool isTrue) {
         return;
     }
     PanelPop::Close(gameObject());
-    const UILobby* lobby = UILobby::instance().get();
-    if (lobby && lobby->ISChristmas && lobby->ChristmasPromotionPanel) lobby->ChristmasPromotionPanel->ShowPanel(true);
+    del_onClosed.Invoke();
     SoundManager::PlayIfRunning(sound::names::kBtnClick);
     ShowVideoPanel(true);
 }

@@ -3,7 +3,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "game/lobby/LobbyPanel.h"
+#include "game/cards/MyDelegate.h"
+#include "game/store/LobbyPanel.h"
 #include "game/store/ProductId.h"
 
 namespace eng {
@@ -30,6 +31,9 @@ public:
     eng::Ref<eng::SceneObject> txtNoVideo;
     // The price of each pack of kPacks, in order.
     std::array<eng::Ref<eng::Text>, 6> txtPrices;
+    // Raised as the store closes, before the video offer opens: the lobby brings up
+    // the Christmas offer in its season.
+    MyDelegate<> del_onClosed;
 
     void OnBtnBuyCoin1();
     void OnBtnBuyCoin2();

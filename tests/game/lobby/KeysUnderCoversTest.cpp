@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/machines/MyCard.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/MachineNormalPlay.h"
 #include "game/presentation/AnimTool.h"
 #include "game/progress/UIChooseBetPanel.h"

@@ -4,7 +4,7 @@
 #include "LobbyFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/presentation/RecordingAudioDevice.h"
 #include "game/presentation/SoundNames.h"
 

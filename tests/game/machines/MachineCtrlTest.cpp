@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/machines/PayTable.h"
 #include "game/cards/Win.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/TableFixture.h"
 #include "game/machines/TableMachine.h"
 

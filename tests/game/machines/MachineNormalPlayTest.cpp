@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "game/cards/Pay.h"
 #include "game/machines/PayTable.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/TableFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/cards/EvalTable.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/TableFixture.h"
 
 template <class Machine>

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/CanvasRects.h"
 #include "game/machines/PayTable.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/ExtraCardsGroup.h"
 #include "game/machines/MachineMultiPlay.h"
 #include "game/machines/MachineMultiStrike.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/UiRaycast.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/cards/MyColor.h"
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 #include "game/machines/ModeMachine.h"
 #include "game/presentation/RecordingAudioDevice.h"
 #include "game/presentation/SoundManager.h"

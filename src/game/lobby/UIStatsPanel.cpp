@@ -1,4 +1,4 @@
-#include "game/progress/UIStatsPanel.h"
+#include "game/lobby/UIStatsPanel.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/lobby/LobbyPanel.h"
+#include "game/store/LobbyPanel.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"

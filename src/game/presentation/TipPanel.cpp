@@ -1,4 +1,4 @@
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
-#include "game/lobby/MiniTipSpot.h"
+#include "game/presentation/MiniTipSpot.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/BigWinShow.h"
 #include "game/presentation/SoundManager.h"

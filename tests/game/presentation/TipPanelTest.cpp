@@ -1,4 +1,4 @@
-#include "game/lobby/TipPanel.h"
+#include "game/presentation/TipPanel.h"
 
 #include <gtest/gtest.h>
 
