@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/art/FourColourDeck.h"
 #include "game/machines/DealSpeed.h"
+#include "game/presentation/DealSpeedChoice.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -56,14 +57,14 @@ TEST(Game, ASecondRunStartsFromNoneOfTheFirstRunsChoices) {
         StoreConfig store;
         store.appId = "com.example.first";
         Game game(runtime, {.settings = std::make_shared<eng::MemorySettingsStore>(), .store = store});
-        DealSpeed::Set(DealSpeed::kInstant);
+        DealSpeedChoice::Set(DealSpeedChoice::kInstant);
         DealSpeed::Hurry(true);
         FourColourDeck::Set(true);
         ASSERT_EQ(StoreConfig::Current().appId, "com.example.first");
     }
     eng::Runtime second;
     EXPECT_EQ(StoreConfig::Current().appId, StoreConfig::kDefaultAppId);
-    EXPECT_EQ(DealSpeed::Current(), DealSpeed::kNormal);
+    EXPECT_EQ(DealSpeedChoice::Current(), DealSpeedChoice::kNormal);
     EXPECT_FALSE(DealSpeed::IsHurried());
     EXPECT_FALSE(FourColourDeck::IsOn());
 }

@@ -5,7 +5,6 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/cards/CardData.h"
-#include "game/machines/MachineCtrl.h"
 #include "game/cards/MyColor.h"
 
 namespace {
@@ -40,11 +39,10 @@ eng::SpritePtr FourColourDeck::SuitSprite(const CardData& card) {
     return FourColourOr(art::FourColourSuitName(card.cardTypeOf4), card.sprTypeOf4);
 }
 
-eng::SpritePtr FourColourDeck::CourtSprite(const CardData& card) {
-    const MachineCtrl* ctrl = MachineCtrl::instance().get();
+eng::SpritePtr FourColourDeck::CourtSprite(const CardData& card, std::span<const eng::SpritePtr> courts) {
     const int index = art::FaceIconIndex(card.cardType, card.cardTypeOf4);
-    const bool inList = ctrl && index >= 0 && index < static_cast<int>(ctrl->listCardIcon.size());
-    const eng::SpritePtr usual = inList ? ctrl->listCardIcon[static_cast<std::size_t>(index)] : nullptr;
+    const bool inList = index >= 0 && index < static_cast<int>(courts.size());
+    const eng::SpritePtr usual = inList ? courts[static_cast<std::size_t>(index)] : nullptr;
     if (!usual || !Recoloured(card)) return usual;
     return FourColourOr(art::FourColourFaceIconName(card.cardType, card.cardTypeOf4), usual);
 }

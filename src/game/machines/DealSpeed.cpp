@@ -4,7 +4,7 @@
 
 #include "engine/core/RuntimeContext.h"
 #include "engine/core/Time.h"
-#include "engine/services/SettingsReader.h"
+#include "game/presentation/DealSpeedChoice.h"
 
 namespace {
 // A timed step that follows the last one closely is timed from where that
@@ -14,27 +14,20 @@ constexpr double kStepGap = 0.05;
 constexpr double kSlack = 1e-6;
 
 struct State {
-    DealSpeed::Speed speed = DealSpeed::kNormal;
     bool hurried = false;
     double lastDue = -1;
 };
 State& state() { return eng::RuntimeContext::Current().Get<State>(); }
 }  // namespace
 
-DealSpeed::Speed DealSpeed::Stored() {
-    return static_cast<Speed>(eng::SettingsReader::OneOf(kKey, kNormal, {kNormal, kFast, kInstant}));
-}
-
-DealSpeed::Speed DealSpeed::Current() { return state().speed; }
-void DealSpeed::Set(Speed speed) { state().speed = speed; }
 void DealSpeed::Hurry(bool isTrue) { state().hurried = isTrue; }
 bool DealSpeed::IsHurried() { return state().hurried; }
 
 float DealSpeed::Factor() {
     if (state().hurried) return 0;
-    switch (state().speed) {
-        case kFast: return kFastFactor;
-        case kInstant: return 0;
+    switch (DealSpeedChoice::Current()) {
+        case DealSpeedChoice::kFast: return kFastFactor;
+        case DealSpeedChoice::kInstant: return 0;
         default: return 1;
     }
 }

@@ -1,20 +1,12 @@
 #pragma once
 #include "engine/anim/Routine.h"
 
-// How fast the tables deal, draw and count: the settings panel switches it,
-// and every timed step of a round asks here for its length. A press while
-// cards move hurries the running sequence: its steps take no time until the
-// table waits for the player again.
+// The length of every timed step of a round, at the speed the player chose.
+// A press while cards move hurries the running sequence: its steps take no
+// time until the table waits for the player again.
 class DealSpeed {
 public:
-    enum Speed { kNormal = 0, kFast = 1, kInstant = 2 };
-    static constexpr const char* kKey = "dealSpeed";
     static constexpr float kFastFactor = 0.4f;
-
-    // As stored; a value that is no speed reads as normal.
-    static Speed Stored();
-    static Speed Current();
-    static void Set(Speed speed);
 
     static void Hurry(bool isTrue);
     static bool IsHurried();

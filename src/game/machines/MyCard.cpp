@@ -28,6 +28,12 @@ std::shared_ptr<eng::Tween> TurnY(eng::SceneObject& card, float endDegrees, floa
         endDegrees, duration);
 }
 
+// The court picture in the deck's inks, from the table's court pictures.
+eng::SpritePtr CourtOf(const CardData& card) {
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
+    return FourColourDeck::CourtSprite(card, ctrl ? std::span(ctrl->listCardIcon) : std::span<const eng::SpritePtr>());
+}
+
 }  // namespace
 
 void MyCard::Awake() { FindParts(); }
@@ -71,11 +77,11 @@ void MyCard::ShowInks() {
     if (cardTypeof4) cardTypeof4->SetSprite(suit);
     // Only a court picture already shown is swapped; which parts show stays as it is.
     if (cardIcon && cardIcon->sprite())
-        if (eng::SpritePtr court = FourColourDeck::CourtSprite(*cardData)) cardIcon->SetSprite(court);
+        if (eng::SpritePtr court = CourtOf(*cardData)) cardIcon->SetSprite(court);
 }
 
 void MyCard::ShowFacePicture() {
-    const eng::SpritePtr face = FourColourDeck::CourtSprite(*cardData);
+    const eng::SpritePtr face = CourtOf(*cardData);
     if (face && cardIcon) cardIcon->SetSprite(face);
     // A court card without its picture still shows its suit.
     Show(cardTypeof4, !face);

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/art/FourColourDeck.h"
 #include "game/cards/CardData.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ class Text;
 // A pressed pointer entering it is a touch: a press landing on it (the
 // pointer routing enters again, pressed) or sliding onto it; a mouse merely
 // hovering is not.
-class MyCard : public eng::Component, public eng::IPointerEnterHandler {
+class MyCard : public eng::Component, public eng::IPointerEnterHandler, public IInkedCard {
 public:
     // The small suit image of an extra-hand card carries this name.
     static constexpr const char* kExtraHeldName = "imgExtraHeld";
@@ -50,7 +51,7 @@ public:
     // A flip under way ends at once, face up.
     void FinishTurning();
     // Draws the rank, suits and court picture again in the deck's current inks.
-    void ShowInks();
+    void ShowInks() override;
     // Not held, marker hidden: a game opens.
     void OnMachineInit();
     // The hold toggle, also what the keyboard's 1-5 do: only in WaitDraw.

@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/FourColourDeck.h"
-#include "game/machines/MyCard.h"
 #include "game/presentation/PanelPop.h"
 
 eng::Ref<UISettingPanel>& UISettingPanel::instance() { return eng::InstanceOf<UISettingPanel>(); }
@@ -53,7 +52,7 @@ void UISettingPanel::InitSetting() {
     ShowToggle(btnTrainer, isTrainerOn);
     isFourColorDeck = eng::SettingsReader::OneOf(FourColourDeck::kKey, kDeckOff, {kDeckOff, kOn}) == kOn;
     ShowFourColorDeck();
-    dealSpeed = DealSpeed::Stored();
+    dealSpeed = DealSpeedChoice::Stored();
     ShowDealSpeed();
     SetMusic(isMusicOn);
     SetSound(isSoundOn);
@@ -92,24 +91,24 @@ void UISettingPanel::SetFourColorDeck(bool isTrue) {
 void UISettingPanel::ShowFourColorDeck() {
     ShowToggle(btnFourColorDeck, isFourColorDeck);
     FourColourDeck::Set(isFourColorDeck);
-    for (MyCard* card : eng::Runtime::current().scenes().FindObjectsOfType<MyCard>(true)) card->ShowInks();
+    for (IInkedCard* card : eng::Runtime::current().scenes().FindObjectsOfType<IInkedCard>(true)) card->ShowInks();
 }
 
-void UISettingPanel::SetDealSpeed(DealSpeed::Speed speed) {
+void UISettingPanel::SetDealSpeed(DealSpeedChoice::Speed speed) {
     dealSpeed = speed;
     ShowDealSpeed();
-    eng::Settings::Store().SetInt(DealSpeed::kKey, speed);
+    eng::Settings::Store().SetInt(DealSpeedChoice::kKey, speed);
 }
 
 void UISettingPanel::ShowDealSpeed() {
-    DealSpeed::Set(dealSpeed);
+    DealSpeedChoice::Set(dealSpeed);
     if (!btnDealSpeed) return;
     if (auto* caption = btnDealSpeed->gameObject().GetComponentInChildren<eng::Text>(true))
         caption->SetText(kSpeedNames[static_cast<std::size_t>(dealSpeed)]);
 }
 
 void UISettingPanel::OnBtnDealSpeed() {
-    SetDealSpeed(static_cast<DealSpeed::Speed>((dealSpeed + 1) % std::ssize(kSpeedNames)));
+    SetDealSpeed(static_cast<DealSpeedChoice::Speed>((dealSpeed + 1) % std::ssize(kSpeedNames)));
 }
 
 void UISettingPanel::OnBtnFourColorDeck() { SetFourColorDeck(!isFourColorDeck); }

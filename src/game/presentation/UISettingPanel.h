@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/machines/DealSpeed.h"
+#include "game/presentation/DealSpeedChoice.h"
 
 // The player's switches for music and sound effects: applied by muting the
 // two players and kept in the settings store. The notification switch is
@@ -25,7 +25,7 @@ public:
     bool isNotifiOn = true;
     bool isTrainerOn = false;
     bool isFourColorDeck = false;
-    DealSpeed::Speed dealSpeed = DealSpeed::kNormal;
+    DealSpeedChoice::Speed dealSpeed = DealSpeedChoice::kNormal;
     eng::SpritePtr sprToggleOn;
     eng::SpritePtr sprToggleOff;
     static eng::Ref<UISettingPanel>& instance();
@@ -44,7 +44,7 @@ public:
     // Every card on the table, large and small, takes the new inks at once.
     void SetFourColorDeck(bool isTrue);
     void OnBtnFourColorDeck();
-    void SetDealSpeed(DealSpeed::Speed speed);
+    void SetDealSpeed(DealSpeedChoice::Speed speed);
     // Normal, fast, instant, then normal again.
     void OnBtnDealSpeed();
     void ShowPanel(bool isTrue);

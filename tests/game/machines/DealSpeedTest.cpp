@@ -11,6 +11,7 @@
 
 #include "engine/input/Input.h"
 #include "game/machines/TableFixture.h"
+#include "game/presentation/DealSpeedChoice.h"
 #include "game/scenes/SettingPanelBuilder.h"
 
 namespace {
@@ -42,8 +43,8 @@ class DealSpeedRound : public SpeedFixture<::testing::TestWithParam<Game>> {
 protected:
     // Deals from a fresh seed, holds the first two cards at every draw (each
     // level of a strike ladder) and draws until the round is over.
-    RoundEnd PlayRound(DealSpeed::Speed speed) {
-        DealSpeed::Set(speed);
+    RoundEnd PlayRound(DealSpeedChoice::Speed speed) {
+        DealSpeedChoice::Set(speed);
         eng::Random::Seed(5);
         RoundEnd end;
         const std::int64_t before = data->TotalCoins();
@@ -67,9 +68,9 @@ TEST_P(DealSpeedRound, EndsWithTheSameCoinsAndCardsInFewerFrames) {
     ctrl->ResetMachine(GetParam().level, GetParam().mode);
     RunSeconds(kOpeningSeconds);
     data->TotalCoins(1'000'000);
-    const RoundEnd normal = PlayRound(DealSpeed::kNormal);
-    const RoundEnd fast = PlayRound(DealSpeed::kFast);
-    const RoundEnd instant = PlayRound(DealSpeed::kInstant);
+    const RoundEnd normal = PlayRound(DealSpeedChoice::kNormal);
+    const RoundEnd fast = PlayRound(DealSpeedChoice::kFast);
+    const RoundEnd instant = PlayRound(DealSpeedChoice::kInstant);
     ASSERT_GT(normal.frames, 20);
     for (const RoundEnd& end : {fast, instant}) {
         EXPECT_EQ(end.coinsGained, normal.coinsGained);
@@ -155,34 +156,34 @@ TEST_F(DealSpeedSetting, StoredValuesReadByTheStoresRule) {
     struct Case {
         std::optional<std::int32_t> number;
         const char* text;  // stored instead of a number when set
-        DealSpeed::Speed speed;
+        DealSpeedChoice::Speed speed;
     };
     const std::vector<Case> cases{
-        {std::nullopt, nullptr, DealSpeed::kNormal}, {0, nullptr, DealSpeed::kNormal},
-        {1, nullptr, DealSpeed::kFast},              {2, nullptr, DealSpeed::kInstant},
-        {3, nullptr, DealSpeed::kNormal},            {-1, nullptr, DealSpeed::kNormal},
-        {std::nullopt, "2", DealSpeed::kNormal},
+        {std::nullopt, nullptr, DealSpeedChoice::kNormal}, {0, nullptr, DealSpeedChoice::kNormal},
+        {1, nullptr, DealSpeedChoice::kFast},              {2, nullptr, DealSpeedChoice::kInstant},
+        {3, nullptr, DealSpeedChoice::kNormal},            {-1, nullptr, DealSpeedChoice::kNormal},
+        {std::nullopt, "2", DealSpeedChoice::kNormal},
     };
     for (const Case& c : cases) {
-        store->DeleteKey(DealSpeed::kKey);
-        if (c.number) store->SetInt(DealSpeed::kKey, *c.number);
-        if (c.text) store->SetString(DealSpeed::kKey, c.text);
-        EXPECT_EQ(DealSpeed::Stored(), c.speed) << c.number.value_or(-99) << (c.text ? c.text : "");
+        store->DeleteKey(DealSpeedChoice::kKey);
+        if (c.number) store->SetInt(DealSpeedChoice::kKey, *c.number);
+        if (c.text) store->SetString(DealSpeedChoice::kKey, c.text);
+        EXPECT_EQ(DealSpeedChoice::Stored(), c.speed) << c.number.value_or(-99) << (c.text ? c.text : "");
     }
 }
 
 TEST_F(DealSpeedSetting, TheSwitchStepsThroughTheSpeedsAndTheStoredOneAppliesAtStart) {
-    store->SetInt(DealSpeed::kKey, 2);
+    store->SetInt(DealSpeedChoice::kKey, 2);
     UISettingPanel& panel = OpenPanel();
-    EXPECT_EQ(DealSpeed::Current(), DealSpeed::kInstant);
+    EXPECT_EQ(DealSpeedChoice::Current(), DealSpeedChoice::kInstant);
     const auto caption = [this] { return TextOf("btnDealSpeed"); };
     EXPECT_EQ(caption(), "INSTANT");
-    for (const auto& [name, speed] : {std::pair{"NORMAL", DealSpeed::kNormal}, std::pair{"FAST", DealSpeed::kFast},
-                                      std::pair{"INSTANT", DealSpeed::kInstant}}) {
+    for (const auto& [name, speed] : {std::pair{"NORMAL", DealSpeedChoice::kNormal}, std::pair{"FAST", DealSpeedChoice::kFast},
+                                      std::pair{"INSTANT", DealSpeedChoice::kInstant}}) {
         panel.btnDealSpeed->onClick.Invoke();
         EXPECT_EQ(caption(), name);
-        EXPECT_EQ(DealSpeed::Current(), speed);
-        EXPECT_EQ(std::get<std::int32_t>(store->Get(DealSpeed::kKey)), speed);
+        EXPECT_EQ(DealSpeedChoice::Current(), speed);
+        EXPECT_EQ(std::get<std::int32_t>(store->Get(DealSpeedChoice::kKey)), speed);
     }
 }
 
