@@ -12,7 +12,7 @@
 #include "game/cards/CardData.h"
 #include "game/cards/HandText.h"
 #include "game/machines/PayTable.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/cards/BetLadder.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/cards/ModeOfGame.h"
-#include "game/cards/Pay.h"
+#include "game/machines/Pay.h"
 #include "game/machines/PayTable.h"
 #include "game/progress/UIChooseBetPanel.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UiBuild.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/machines/PayTable.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 #include "game/progress/UIChooseBetPanel.h"
 #include "game/scenes/PayTableBuilder.h"
 

@@ -4,7 +4,7 @@
 #include "StoreRunFixture.h"
 #include "engine/services/Random.h"
 #include "game/machines/MachineCtrl.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 
 namespace {
 

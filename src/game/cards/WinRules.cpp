@@ -5,7 +5,7 @@
 
 #include "game/machines/PayTable.h"
 #include "game/cards/RankCountMap.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 
 namespace {
 

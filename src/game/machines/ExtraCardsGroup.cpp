@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/machines/MachineCtrl.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 
 namespace {
 // Perceived brightness, as a screen shows it.

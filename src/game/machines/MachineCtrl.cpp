@@ -12,7 +12,7 @@
 #include "game/machines/MyCard.h"
 #include "game/cards/MyExtension.h"
 #include "game/machines/PayTable.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 #include "game/presentation/TipPanel.h"
 #include "game/machines/MachineParts.h"
 #include "game/machines/StoredRound.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Subscription.h"
 #include "game/cards/CardData.h"
 #include "game/cards/MyDelegate.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 #include "game/machines/TableMachine.h"
 
 namespace eng {

@@ -14,7 +14,7 @@
 #include "game/machines/MyCard.h"
 #include "game/cards/MyExtension.h"
 #include "game/machines/PayTable.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 #include "game/machines/DealSpeed.h"
 #include "game/machines/MachineParts.h"
 #include "game/machines/StrikeCardsGroup.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/cards/MyExtension.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 
 void MultiPlayResult::SetResult(const Win& win, int num) {
     winType = win.winType;

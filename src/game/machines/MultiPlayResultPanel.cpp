@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 #include "game/machines/MultiPlayResult.h"
 
 void MultiPlayResultPanel::Awake() {

@@ -14,9 +14,9 @@
 #include "game/cards/BetLadder.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/cards/MyExtension.h"
-#include "game/cards/Pay.h"
+#include "game/machines/Pay.h"
 #include "game/cards/PayTableCatalogue.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 #include "game/machines/TableStrategy.h"
 #include "game/presentation/PanelPop.h"
 

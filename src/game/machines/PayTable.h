@@ -8,7 +8,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/cards/LevelScene.h"
-#include "game/cards/Pay.h"
+#include "game/machines/Pay.h"
 #include "game/cards/WinPayMap.h"
 
 class Win;

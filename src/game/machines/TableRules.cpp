@@ -7,7 +7,7 @@
 #include "game/cards/CardData.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/machines/PayTable.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 
 namespace {
 // Lends the controller to one question and puts back what the evaluator

@@ -11,7 +11,7 @@
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
 #include "game/cards/MyColor.h"
-#include "game/cards/Pay.h"
+#include "game/machines/Pay.h"
 #include "game/machines/PayTable.h"
 #include "game/scenes/PanelParts.h"
 #include "game/scenes/SpriteOrColour.h"

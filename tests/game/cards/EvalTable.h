@@ -11,7 +11,7 @@
 #include "engine/Runtime.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/machines/PayTable.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 #include "game/progress/UIChooseBetPanel.h"
 
 class EvalTable {

@@ -10,7 +10,7 @@
 #include "engine/services/StateReport.h"
 #include "engine/ui/Image.h"
 #include "game/machines/PayTable.h"
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 #include "game/presentation/TipPanel.h"
 #include "game/machines/TableFixture.h"
 #include "game/machines/TableMachine.h"

@@ -11,7 +11,7 @@
 
 #include "engine/RecordingSettingsStore.h"
 #include "engine/input/Input.h"
-#include "game/cards/Pay.h"
+#include "game/machines/Pay.h"
 #include "game/machines/PayTable.h"
 #include "game/presentation/TipPanel.h"
 #include "game/machines/TableFixture.h"

@@ -1,4 +1,4 @@
-#include "game/cards/Pay.h"
+#include "game/machines/Pay.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"

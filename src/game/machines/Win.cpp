@@ -1,4 +1,4 @@
-#include "game/cards/Win.h"
+#include "game/machines/Win.h"
 
 #include <algorithm>
 #include <array>
