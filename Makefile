@@ -16,7 +16,7 @@ WEB_TEST_PACKAGES := chromium
 # emcc finds Debian's node-acorn only here when Node.js is not Debian's own.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: deps configure build game run test test-plain test-sanitized bench fuzz soak killtest web web-test clean
+.PHONY: deps configure build game run test test-plain test-sanitized bench fuzz soak killtest web web-test web-scenarios clean
 
 deps:
 	@./tools/ensure-packages.sh $(PACKAGES)
@@ -84,6 +84,16 @@ web-test: web
 	@cp tests/web/package.json tests/web/package-lock.json tests/web/*.mjs $(WEB_BUILD)/test-driver/
 	@cd $(WEB_BUILD)/test-driver && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent
 	cd $(WEB_BUILD)/test-driver && VPOKER_WEB_ROOT=$(abspath $(WEB_BUILD)) node --test --test-concurrency=1 phone.test.mjs
+
+# The driver's scenario scripts, as CTest runs them for the desktop, run by the
+# browser build's headless game under Node.js: a fault of the 32-bit target
+# or of its older C++ library fails a named script, or draws a picture unlike
+# the desktop's of the same script (from its last `make test`).
+web-scenarios: web
+	@$(WEB_ENV) cmake --build $(WEB_BUILD)/cmake -j $(JOBS) --target vpoker_headless
+	@ln -sfn $(abspath $(BUILD))/Sound $(WEB_BUILD)/cmake/headless/Sound
+	cd $(WEB_BUILD)/cmake && ctest --output-on-failure -j $(JOBS) -L scenario
+	node tools/web/compare-shots.mjs $(WEB_BUILD)/cmake/screenshots $(BUILD)/screenshots
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

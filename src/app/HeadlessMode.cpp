@@ -4,7 +4,6 @@
 
 #include "app/HeadlessGame.h"
 #include "app/SettingsLocation.h"
-#include "platform/sdl/SdlAudioDevice.h"
 
 namespace {
 constexpr std::uint64_t kDefaultSeed = 0;
@@ -12,7 +11,11 @@ constexpr std::uint64_t kDefaultSeed = 0;
 constexpr int kRefused = 2;
 }  // namespace
 
-int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunHeadless(const CommandLine& line, const AudioRecorder& openRecorder, std::ostream& out, std::ostream& err) {
+    if (line.recordAudio && !openRecorder) {
+        err << "vpoker: this build cannot record the sound (--record-audio)" << std::endl;
+        return kRefused;
+    }
     auto lock = LockDataFolder(line.dataDir);
     if (const auto* refusal = std::get_if<std::string>(&lock)) {
         err << *refusal << std::endl;
@@ -22,7 +25,7 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     std::function<std::shared_ptr<eng::IAudioDevice>()> recorder;
     if (line.recordAudio)
         recorder = [&] {
-            std::shared_ptr<eng::IAudioDevice> device = plat::SdlAudioDevice::OpenRecorder(line.recordAudio->string());
+            std::shared_ptr<eng::IAudioDevice> device = openRecorder(*line.recordAudio);
             cannotRecord = !device;
             return device;
         };

@@ -2,11 +2,8 @@
 
 #include <ostream>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessMode.h"
 #include "app/ProgramHelp.h"
 #include "app/Subcommands.h"
-#include "app/WindowMode.h"
 
 namespace {
 int RunSubcommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -23,7 +20,8 @@ int RunSubcommand(const CommandLine& line, std::ostream& out, std::ostream& err)
 }
 }  // namespace
 
-int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const ProgramBackends& backends) {
     const auto parsed = CommandLine::Parse(args);
     if (!parsed.line) {
         err << "vpoker: " << parsed.error << " (see vpoker --help)" << std::endl;
@@ -32,9 +30,13 @@ int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     const CommandLine& line = *parsed.line;
     switch (line.mode) {
         case CommandLine::Mode::Help: PrintProgramHelp(out); return 0;
-        case CommandLine::Mode::Headless: return RunHeadless(line, out, err);
+        case CommandLine::Mode::Headless: return RunHeadless(line, backends.openRecorder, out, err);
         case CommandLine::Mode::Subcommand: return RunSubcommand(line, out, err);
         case CommandLine::Mode::Window: break;
     }
-    return RunWindow(line);
+    if (!backends.runWindow) {
+        err << "vpoker: this build has no window; run it with --headless --script FILE" << std::endl;
+        return kBadArguments;
+    }
+    return backends.runWindow(line);
 }

@@ -1,7 +1,5 @@
 #include "platform/sdl/OffscreenCapture.h"
 
-#include <SDL_image.h>
-
 #include <cerrno>
 #include <fstream>
 #include <string>
@@ -11,6 +9,12 @@
 #include "engine/services/Log.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
+
+// The encoder is kept private to this file: the browser's build has no SDL_image.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
 
 namespace plat {
 namespace {
@@ -54,29 +58,18 @@ eng::Bitmap Downsample(const SDL_Surface& surface, int factor) {
     return bitmap;
 }
 
-sdl::Surface SurfaceOf(eng::Bitmap& bitmap) {
-    return sdl::Surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
-                                                           bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
-}
-
-// SDL_image reports no failed write to a file (a full disk still answers
-// success), so the PNG is made in memory and written with every error seen.
-std::size_t AppendTo(SDL_RWops* context, const void* bytes, std::size_t size, std::size_t count) {
-    auto* buffer = static_cast<std::vector<unsigned char>*>(context->hidden.unknown.data1);
+// Made in memory and written with every error seen, so a full disk is not taken for success.
+void AppendTo(void* context, void* bytes, int size) {
+    auto* buffer = static_cast<std::vector<unsigned char>*>(context);
     const auto* first = static_cast<const unsigned char*>(bytes);
-    buffer->insert(buffer->end(), first, first + size * count);
-    return count;
+    buffer->insert(buffer->end(), first, first + size);
 }
 
-std::optional<std::vector<unsigned char>> EncodePng(SDL_Surface& surface) {
+std::optional<std::vector<unsigned char>> EncodePng(const eng::Bitmap& bitmap) {
     std::vector<unsigned char> png;
-    SDL_RWops* sink = SDL_AllocRW();
-    if (!sink) return std::nullopt;
-    sink->write = AppendTo;
-    sink->hidden.unknown.data1 = &png;
-    const int result = IMG_SavePNG_RW(&surface, sink, 0);
-    SDL_FreeRW(sink);
-    if (result != 0 || png.empty()) return std::nullopt;
+    const int written = stbi_write_png_to_func(AppendTo, &png, bitmap.width, bitmap.height, kBytesPerPixel,
+                                               bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
+    if (!written || png.empty()) return std::nullopt;
     return png;
 }
 
@@ -128,10 +121,9 @@ bool OffscreenCapture::SavePng(const eng::DrawList& list, const std::filesystem:
                                eng::TextureStore& store) {
     std::optional<eng::Bitmap> frame = Render(list, store);
     if (!frame || !MakeParentFolders(file)) return false;
-    sdl::Surface surface = SurfaceOf(*frame);
-    const auto png = surface ? EncodePng(*surface) : std::nullopt;
+    const auto png = EncodePng(*frame);
     if (!png) {
-        eng::Log::Error("Screenshot: cannot encode the frame as PNG: " + std::string(SDL_GetError()));
+        eng::Log::Error("Screenshot: cannot encode the frame as PNG.");
         return false;
     }
     if (!WriteWhole(file, *png)) {
