@@ -58,8 +58,13 @@ build_sdl2() {
   fetch_source libsdl2
   local source
   source=$(compgen -G "$out/src/libsdl2-*/" | head -n1)
+  # Only what the game uses: video, events, the renderers and timers. Sound is
+  # the page's own, links open through the page, and no joystick is read.
   emcmake cmake -S "$source" -B "$out/sdl2-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/sdl2" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF >/dev/null
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF -DSDL_OPENGL=OFF -DSDL_OFFSCREEN=OFF \
+    >/dev/null
   cmake --build "$out/sdl2-build" -j "$jobs" >/dev/null
   cmake --install "$out/sdl2-build" >/dev/null
   rm -rf "$out/sdl2-build"
