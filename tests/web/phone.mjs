@@ -10,6 +10,11 @@ export function FixClock() {
   globalThis.Date = FixedDate;
 }
 
+// How long a wait may take before the test fails, and how many frames an
+// object must keep its place to count as still.
+const kPatience = 90000;
+const kStillFrames = 3;
+
 // One emulated phone with the game's page open, and what a test does with it.
 export class Phone {
   static kDevice = {
@@ -39,7 +44,7 @@ export class Phone {
 
   async Reload() {
     await this.page.goto(this.url);
-    await this.page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 30000 });
+    await this.WaitInPage('the game never started', () => window.Module && Module.calledRun);
   }
 
   async State() {
@@ -51,12 +56,26 @@ export class Phone {
   }
 
   // The state once it has every wanted value; a picture of the page is kept when it never does.
-  async WaitForState(wanted, timeout = 30000) {
+  // The waits are long: on a loaded machine the game's frames, and so its clock, crawl.
+  async WaitForState(wanted, timeout = kPatience) {
     const state = await this.PollState(wanted, timeout);
     if (state.matched) return state.values;
+    throw await this.Failure(`no state ${JSON.stringify(wanted)} within ${timeout} ms; last: ${JSON.stringify(state.values)}`);
+  }
+
+  // Waits until check (run in the page with arg) answers true.
+  async WaitInPage(what, check, arg, timeout = kPatience) {
+    try {
+      await this.page.waitForFunction(check, arg, { polling: 50, timeout });
+    } catch {
+      throw await this.Failure(`${what} within ${timeout} ms`);
+    }
+  }
+
+  async Failure(message) {
     const picture = `${this.failures}/failed-${Date.now()}.png`;
     await this.page.screenshot({ path: picture }).catch(() => {});
-    throw new Error(`no state ${JSON.stringify(wanted)} within ${timeout} ms (see ${picture}); last: ${JSON.stringify(state.values)}`);
+    return new Error(`${message} (see ${picture})`);
   }
 
   async PollState(wanted, timeout) {
@@ -71,13 +90,47 @@ export class Phone {
   }
 
   // A tap that should move the game on: tapped again (at most twice more) while
-  // the screen has not answered yet, as a player taps again on a screen still moving in.
+  // the screen has not answered and the object still takes taps, as a player
+  // taps again on a screen that did not react.
   async TapUntil(path, wanted) {
     for (let tries = 0; tries < 3; ++tries) {
-      await this.Tap(path);
-      if ((await this.PollState(wanted, 5000)).matched) return;
+      if (tries === 0 || (await this.Reaches(path))) await this.Tap(path);
+      if ((await this.PollState(wanted, 15000)).matched) return;
     }
-    await this.WaitForState(wanted, 1);
+    await this.WaitForState(wanted);
+  }
+
+  async Reaches(path) {
+    return this.page.evaluate((p) => Module.ccall('vpoker_reaches', 'number', ['string'], [p]) === 1, path);
+  }
+
+  // Until a tap at the object's centre would reach it and it stands still
+  // there (not sliding or popping in) over a few frames.
+  async WaitUntilTappable(path) {
+    await this.WaitInPage(`no tappable ${path}`, ([p, frames]) => {
+      if (!window.Module || !Module.calledRun || !Module.ccall('vpoker_reaches', 'number', ['string'], [p])) return false;
+      if (/interactable=0/.test(Module.ccall('vpoker_facts', 'string', ['string'], [p]))) return false;
+      const at = Module.ccall('vpoker_locate', 'string', ['string', 'number', 'number'], [p, canvas.width, canvas.height]);
+      const still = window.vpStill || (window.vpStill = {});
+      const seen = still[p];
+      if (!seen || seen.at !== at) {
+        still[p] = { at, frame: Module.vpFrames };
+        return false;
+      }
+      return Module.vpFrames - seen.frame >= frames;
+    }, [path, kStillFrames]);
+    await this.page.evaluate((p) => delete window.vpStill[p], path);
+  }
+
+  // Until the game has run a few more frames, so what was given to it has been taken.
+  async WaitFrames(count) {
+    const from = await this.page.evaluate(() => Module.vpFrames || 0);
+    await this.WaitInPage(`not ${count} frames`, ([f, n]) => (Module.vpFrames || 0) >= f + n, [from, count]);
+  }
+
+  // Until no write of the settings is still on its way into the browser's storage.
+  async WaitForStorage() {
+    await this.WaitInPage('the settings never reached the storage', () => !Module.vpSync || (!Module.vpSync.running && !Module.vpSync.again));
   }
 
   async Facts(path) {
@@ -91,8 +144,9 @@ export class Phone {
     return match[1];
   }
 
-  // A finger's tap at the object's centre, in the page's CSS pixels.
+  // A finger's tap at the object's centre, in the page's CSS pixels, once it would reach it.
   async Tap(path) {
+    await this.WaitUntilTappable(path);
     const at = await this.page.evaluate((p) => {
       const where = Module.ccall('vpoker_locate', 'string', ['string', 'number', 'number'], [p, canvas.width, canvas.height]);
       if (!where) return null;
@@ -101,23 +155,29 @@ export class Phone {
     }, path);
     if (!at) throw new Error(`no object ${path} to tap`);
     await this.page.touchscreen.tap(at.x, at.y);
-    await this.page.waitForTimeout(120);  // a frame or more for the game to take it
+    await this.WaitFrames(2);  // pressed on one frame, released on the next
   }
 
-  async OpenTable(lobbyButton, game) {
+  // From the lobby's main screen to a table whose deal button takes taps.
+  async OpenTable(lobbyButton, game, table) {
     await this.WaitForState({ scene: 'LobbyScene', screen: 'main' });
-    await this.page.waitForTimeout(1500);
     await this.TapUntil(lobbyButton, { screen: 'list' });
-    await this.page.waitForTimeout(1200);
     await this.TapUntil(game, { screen: 'table' });
-    await this.page.waitForTimeout(3000);  // the game's logos fade in
+    await this.WaitUntilTappable(`${table}/btnDeal`);
   }
 
+  // The back key, pressed until the lobby's main screen shows, each press once the last was answered.
   async BackToLobby() {
-    for (let i = 0; i < 4 && (await this.State()).screen !== 'main'; ++i) {
+    for (let presses = 0; presses < 6; ++presses) {
+      const screen = (await this.State()).screen;
+      if (screen === 'main') return;
       await this.page.keyboard.press('Escape');
-      await this.page.waitForTimeout(1300);
+      await this.WaitInPage(`the back key left ${screen} open`, (from) => {
+        const now = /\nscreen=([^\n]*)/.exec('\n' + Module.ccall('vpoker_state', 'string', [], []));
+        return now && now[1] !== from;
+      }, screen, 10000).catch(() => {});
     }
+    await this.WaitForState({ screen: 'main' }, 1);
   }
 
   async Shot(file) {
@@ -140,7 +200,7 @@ export class Phone {
     await this.page.waitForFunction(() => {
       if (!window.Module || !Module.calledRun) return false;
       return /\nscreen=main\n/.test('\n' + Module.ccall('vpoker_state', 'string', [], []));
-    }, null, { polling: 10, timeout: 30000 });
+    }, null, { polling: 10, timeout: kPatience });
     return Date.now() - start;
   }
 }

@@ -28,12 +28,12 @@ after(async () => {
 
 test('the page loads into the lobby with no console error', async () => {
   await phone.WaitForState({ scene: 'LobbyScene', screen: 'main' });
-  await phone.page.waitForTimeout(1500);  // the lobby's entrance
+  for (const control of ['btnNormalPlay', 'btnMultiPlay', 'btnDailyBonus']) await phone.WaitUntilTappable(control);
   await phone.Shot(`${shots}/lobby.png`);
   const fills = await phone.page.evaluate(() => [canvas.width, canvas.height, devicePixelRatio, innerWidth, innerHeight]);
   assert.deepEqual(fills, [390 * 3, 844 * 3, 3, 390, 844], 'the canvas fills the phone at its pixel ratio');
-  await phone.page.waitForFunction(() => Module.vpAudio.source && Module.vpAudio.ctx.state === 'running', null,
-    { timeout: 15000 });  // the lobby's music, decoded and sounding
+  await phone.WaitInPage('the lobby\'s music never sounded',
+    () => Module.vpAudio.source && Module.vpAudio.ctx.state === 'running');
   assert.deepEqual(phone.errors, []);
 });
 
@@ -46,8 +46,8 @@ test('the page starts to an interactive lobby quickly (median of 5)', async () =
 });
 
 test('a single-hand round played by taps pays as the table says', async () => {
-  await phone.OpenTable('btnNormalPlay', 'objNormalPlayBG/JACKS_OR_BETTER');
   const table = 'MachineNormalPlay';
+  await phone.OpenTable('btnNormalPlay', 'objNormalPlayBG/JACKS_OR_BETTER', table);
   const before = Number((await phone.State()).coins);
   const bet = Number((await phone.Text(`${table}/btnChooseBet`)).replace(/,/g, ''));
   const level = Number((await phone.Text(`${table}/btnNextBetId`)).replace('BET ', ''));
@@ -60,7 +60,11 @@ test('a single-hand round played by taps pays as the table says', async () => {
   await phone.Shot(`${shots}/single_hand.png`);
   await phone.Tap(`${table}/btnDeal`);
   await phone.WaitForState({ dealState: 'Idle' });
-  await phone.page.waitForTimeout(2500);  // the win counts up
+  await phone.WaitInPage('the credits never counted up to the coins', (path) => {
+    const coins = /\ncoins=(\d+)/.exec('\n' + Module.ccall('vpoker_state', 'string', [], []));
+    const credits = /text="([^"]*)"/.exec(Module.ccall('vpoker_facts', 'string', ['string'], [path]));
+    return coins && credits && credits[1] === Number(coins[1]).toLocaleString('en-US');
+  }, `${table}/txtCredits`);
   const won = Number((await phone.Text(`${table}/txtWinCoins`)).replace(/,/g, '') || 0);
   const after = Number((await phone.State()).coins);
   assert.equal(after, before - bet * level + won, 'the credits move by the bet and the win shown');
@@ -70,9 +74,9 @@ test('a single-hand round played by taps pays as the table says', async () => {
 
 test('a 25-hand round is dealt and drawn', async () => {
   await phone.BackToLobby();
-  const opening = await phone.FramesDuring(() => phone.OpenTable('btnMultiPlay', 'objMultiPlayBG/MULTIPLAY_JACKES_OR_BETTER'));
-  console.log(`opening the multi-hand table: ${opening.count} frames, worst ${opening.worst} ms of CPU`);
   const table = 'MachineMultiPlay';
+  const opening = await phone.FramesDuring(() => phone.OpenTable('btnMultiPlay', 'objMultiPlayBG/MULTIPLAY_JACKES_OR_BETTER', table));
+  console.log(`opening the multi-hand table: ${opening.count} frames, worst ${opening.worst} ms of CPU`);
   for (let taps = 0; (await phone.State()).hands !== '25' && taps < 8; ++taps) await phone.Tap(`${table}/btnHands`);
   assert.equal((await phone.State()).hands, '25');
   const before = Number((await phone.State()).coins);
@@ -86,7 +90,7 @@ test('a 25-hand round is dealt and drawn', async () => {
   await phone.WaitForState({ held: '1 0 0 0 1' });
   const frames = await phone.FramesDuring(async () => {
     await phone.Tap(`${table}/btnDeal`);
-    await phone.WaitForState({ dealState: 'Idle' }, 60000);
+    await phone.WaitForState({ dealState: 'Idle' }, 180000);
   });
   await phone.Shot(`${shots}/multi_hand_draw.png`);
   console.log(`25-hand draw: ${frames.count} frames, median ${frames.median} ms, worst ${frames.worst} ms of CPU`);
@@ -95,16 +99,16 @@ test('a 25-hand round is dealt and drawn', async () => {
 
 test('a reload keeps the coins and the round left between deal and draw', async () => {
   await phone.BackToLobby();
-  await phone.OpenTable('btnNormalPlay', 'objNormalPlayBG/JACKS_OR_BETTER');
   const table = 'MachineNormalPlay';
+  await phone.OpenTable('btnNormalPlay', 'objNormalPlayBG/JACKS_OR_BETTER', table);
   await phone.Tap(`${table}/btnDeal`);
   await phone.WaitForState({ dealState: 'WaitDraw' });
   await phone.Tap(`${table}/cards_2`);
   await phone.WaitForState({ held: '0 0 1 0 0' });
   const left = await phone.State();
-  await phone.page.waitForTimeout(500);  // the storage write of the hold
+  await phone.WaitForStorage();
   await phone.Reload();
-  await phone.WaitForState({ screen: 'table', dealState: 'WaitDraw' }, 30000);
+  await phone.WaitForState({ screen: 'table', dealState: 'WaitDraw' });
   const back = await phone.State();
   for (const key of ['coins', 'hand', 'held', 'mode', 'curBetId']) assert.equal(back[key], left[key], key);
   assert.deepEqual(phone.errors, []);
@@ -124,7 +128,7 @@ test('the game starts with the network cut once it was loaded', async () => {
   await context.setOffline(true);
   try {
     await phone.Reload();
-    await phone.WaitForState({ scene: 'LobbyScene' }, 30000);
+    await phone.WaitForState({ scene: 'LobbyScene' });
   } finally {
     await context.setOffline(false);
   }

@@ -47,6 +47,17 @@ EMSCRIPTEN_KEEPALIVE const char* vpoker_facts(const char* path) {
     return plat::web::answer.c_str();
 }
 
+// 1 when a tap at the object's centre would reach it now: it is shown there and
+// nothing above it (a panel, a dimming mask) takes the tap instead.
+EMSCRIPTEN_KEEPALIVE int vpoker_reaches(const char* path) {
+    const eng::SceneObject* object = plat::web::FindObject(path);
+    if (!object || !object->activeInHierarchy()) return 0;
+    const eng::Vec2 centre = eng::RectCenterInCanvas(*object);
+    if (eng::ClippedAt(*object, centre)) return 0;
+    const eng::SceneObject* hit = eng::TopmostAt(centre);
+    return hit && (hit == object || hit->IsChildOf(*object)) ? 1 : 0;
+}
+
 // "x y" of the object's centre in the canvas's pixels, or "" when there is no such object.
 EMSCRIPTEN_KEEPALIVE const char* vpoker_locate(const char* path, int pixelWidth, int pixelHeight) {
     const eng::SceneObject* object = plat::web::FindObject(path);

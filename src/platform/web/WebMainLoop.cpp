@@ -7,8 +7,10 @@
 
 namespace plat::web {
 namespace {
-// Each frame's CPU time in ms, kept in Module.vpFrameTimes (the last 20000) for the page's measurements.
+// Each frame's CPU time in ms, kept in Module.vpFrameTimes (the last 20000) for
+// the page's measurements; Module.vpFrames counts the frames run.
 EM_JS(void, RecordFrameTime, (double milliseconds), {
+    Module['vpFrames'] = (Module['vpFrames'] || 0) + 1;
     const times = Module['vpFrameTimes'] || (Module['vpFrameTimes'] = []);
     if (times.length >= 20000) times.splice(0, 10000);
     times.push(milliseconds);
