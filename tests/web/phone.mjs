@@ -128,6 +128,22 @@ export class Phone {
     await this.WaitInPage(`not ${count} frames`, ([f, n]) => (Module.vpFrames || 0) >= f + n, [from, count]);
   }
 
+  // Until a round's result shows whole: GAME OVER for a loss, or a win that
+  // stopped counting up (the credits take the win at once, the WIN label counts).
+  async WaitForResult(table) {
+    await this.WaitInPage('the result never settled', ([t, frames]) => {
+      const text = (path) => (/text="([^"]*)"/.exec(Module.ccall('vpoker_facts', 'string', ['string'], [path])) || [])[1];
+      if (text(`${t}/txtStateTip`) === 'GAME OVER') return true;
+      const win = text(`${t}/txtWinCoins`), seen = window.vpWin;
+      if (!win || win === '0' || !seen || seen.win !== win) {
+        window.vpWin = { win, frame: Module.vpFrames };
+        return false;
+      }
+      return Module.vpFrames - seen.frame >= frames;
+    }, [table, kStillFrames]);
+    await this.page.evaluate(() => delete window.vpWin);
+  }
+
   // Until no write of the settings is still on its way into the browser's storage.
   async WaitForStorage() {
     await this.WaitInPage('the settings never reached the storage', () => !Module.vpSync || (!Module.vpSync.running && !Module.vpSync.again));

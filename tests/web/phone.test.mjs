@@ -60,11 +60,7 @@ test('a single-hand round played by taps pays as the table says', async () => {
   await phone.Shot(`${shots}/single_hand.png`);
   await phone.Tap(`${table}/btnDeal`);
   await phone.WaitForState({ dealState: 'Idle' });
-  await phone.WaitInPage('the credits never counted up to the coins', (path) => {
-    const coins = /\ncoins=(\d+)/.exec('\n' + Module.ccall('vpoker_state', 'string', [], []));
-    const credits = /text="([^"]*)"/.exec(Module.ccall('vpoker_facts', 'string', ['string'], [path]));
-    return coins && credits && credits[1] === Number(coins[1]).toLocaleString('en-US');
-  }, `${table}/txtCredits`);
+  await phone.WaitForResult(table);
   const won = Number((await phone.Text(`${table}/txtWinCoins`)).replace(/,/g, '') || 0);
   const after = Number((await phone.State()).coins);
   assert.equal(after, before - bet * level + won, 'the credits move by the bet and the win shown');
