@@ -1,10 +1,9 @@
 #include "engine/core/Instantiate.h"
 
 #include "engine/Runtime.h"
+#include "engine/core/CloneContext.h"
 
 namespace eng {
-
-CloneContext* CloneContext::current = nullptr;
 
 class Instantiator {
 public:

@@ -1,10 +1,9 @@
 #pragma once
 #include <cassert>
-#include <functional>
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace eng {
 
@@ -28,22 +27,14 @@ private:
     bool destroyRequested_ = false;
 };
 
-// While a template is being copied, Refs copied inside it are recorded here so
-// that those pointing into the template can be pointed into the copy.
-class CloneContext {
-public:
-    using Fixup = std::function<void(const std::unordered_map<const Object*, Object*>&)>;
-    static CloneContext* current;
-    void Record(Fixup fixup) { fixups_.push_back(std::move(fixup)); }
-    void Map(const Object* from, Object* to) { map_[from] = to; }
-    void Apply() {
-        for (auto& f : fixups_) f(map_);
-    }
-
-private:
-    std::vector<Fixup> fixups_;
-    std::unordered_map<const Object*, Object*> map_;
-};
+// While a template is being copied (Instantiate), each Ref copied inside it is
+// recorded with the function that later points it into the copy. The copying
+// itself lives in CloneContext.h, so this header stays light.
+class CloneContext;
+using CloneRetarget = void (*)(void* ref, const CloneContext& clone);
+void RecordRefCopy(void* ref, CloneRetarget retarget);
+// The copy of an object of the template, or null for one outside it.
+Object* CopyInClone(const CloneContext& clone, const Object* original);
 
 // A reference that knows when its target was destroyed: `if (ref)` is false
 // from then on, and get() returns nullptr instead of a dangling pointer.
@@ -82,11 +73,11 @@ public:
 
 private:
     void RecordForClone() {
-        if (!CloneContext::current || !ptr_) return;
-        CloneContext::current->Record([this](const std::unordered_map<const Object*, Object*>& map) {
-            auto it = map.find(static_cast<const Object*>(ptr_));
-            if (it != map.end()) Reset(static_cast<T*>(it->second));
-        });
+        if (ptr_) RecordRefCopy(this, &Retarget);
+    }
+    static void Retarget(void* self, const CloneContext& clone) {
+        Ref& ref = *static_cast<Ref*>(self);
+        if (Object* copy = CopyInClone(clone, static_cast<const Object*>(ref.ptr_))) ref.Reset(static_cast<T*>(copy));
     }
     T* ptr_ = nullptr;
     std::weak_ptr<const void> life_;
