@@ -1,48 +1,44 @@
-// Evaluator speed: hands per second through CheckWinUseCardData on a fixed set
-// of random hands, and the cost of building a game's rule chain.
+// Evaluator speed: hands per second through the evaluator on a fixed set of
+// random hands, and the cost of building a game's rule chain.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <random>
 #include <vector>
 
-#include "../tests/game/cards/EvalTable.h"
+#include "../tests/game/poker/PokerTables.h"
+#include "game/poker/Deck.h"
 
 namespace {
 
-using Hand = std::array<CardPtr, 5>;
-
-std::vector<Hand> RandomHands(std::size_t count) {
-    std::vector<CardPtr> deck = EvalTable::Deck();
+std::vector<poker::Hand> RandomHands(std::size_t count) {
+    std::vector<CardPtr> deck = poker::BaseDeck();
     std::mt19937 random(20240601);
-    std::vector<Hand> hands(count);
-    for (Hand& hand : hands) {
+    std::vector<poker::Hand> hands(count);
+    for (poker::Hand& hand : hands) {
         std::shuffle(deck.begin(), deck.end(), random);
-        std::copy_n(deck.begin(), 5, hand.begin());
+        for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = deck[i]->AsCard();
     }
     return hands;
 }
 
-void CheckWinUseCardData(benchmark::State& state) {
+void EvaluateHand(benchmark::State& state) {
     const auto level = static_cast<LevelScene>(state.range(0));
-    EvalTable table;
-    table.Load(level);
-    const std::vector<Hand> hands = RandomHands(4096);
+    const poker::Evaluator rules = RulesOf(level);
+    const std::vector<poker::Hand> hands = RandomHands(4096);
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Win::CheckWinUseCardData(hands[next]).size());
+        benchmark::DoNotOptimize(rules.Wins(hands[next], {}).size());
         next = (next + 1) % hands.size();
     }
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(std::string(EnumName(level)));
 }
 
-void GetDelegateByTable(benchmark::State& state) {
+void RuleChainFor(benchmark::State& state) {
     const auto level = static_cast<LevelScene>(state.range(0));
-    EvalTable table;
-    table.Load(level);
-    for (auto _ : state) benchmark::DoNotOptimize(Win::GetDelegateByTable(*table.payTable));
+    const GameTable table = TableOf(level);
+    for (auto _ : state) benchmark::DoNotOptimize(poker::RuleChainFor(table.rows));
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(std::string(EnumName(level)));
 }
@@ -53,8 +49,8 @@ void Games(benchmark::internal::Benchmark* bench) {
         bench->Arg(static_cast<int>(level));
 }
 
-BENCHMARK(CheckWinUseCardData)->Apply(Games);
-BENCHMARK(GetDelegateByTable)->Apply(Games);
+BENCHMARK(EvaluateHand)->Apply(Games);
+BENCHMARK(RuleChainFor)->Apply(Games);
 
 }  // namespace
 

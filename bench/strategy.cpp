@@ -7,9 +7,9 @@
 
 #include <sstream>
 
-#include "../tests/game/cards/EvalTable.h"
+#include "../tests/game/poker/PokerTables.h"
 #include "app/Program.h"
-#include "game/machines/TableRules.h"
+#include "game/strategy/EvaluatorRules.h"
 #include "game/strategy/ModeAnalyzer.h"
 #include "game/strategy/StrategyAnalyzer.h"
 #include "game/strategy/WorkBudget.h"
@@ -21,9 +21,8 @@ constexpr int kTopLevel = 5;
 
 void ReturnOfPerfectPlay(benchmark::State& state) {
     const auto level = static_cast<LevelScene>(state.range(0));
-    EvalTable table;
-    table.Load(level);
-    const TableRules rules(*table.ctrl, *table.payTable, kLevels);
+    const GameTable table = TableOf(level);
+    const EvaluatorRules rules(table.rows, table.wild, kLevels);
     for (auto _ : state) {
         const StrategyAnalyzer analyzer(rules);
         benchmark::DoNotOptimize(analyzer.Solve(kTopLevel).returnRate);
@@ -32,9 +31,8 @@ void ReturnOfPerfectPlay(benchmark::State& state) {
 }
 
 void HoldValuesOfOneHand(benchmark::State& state) {
-    EvalTable table;
-    table.Load(LevelScene::DEUCES_WILD);
-    const TableRules rules(*table.ctrl, *table.payTable, kLevels);
+    const GameTable table = TableOf(LevelScene::DEUCES_WILD);
+    const EvaluatorRules rules(table.rows, table.wild, kLevels);
     const StrategyAnalyzer analyzer(rules);
     const FiveCodes hand{MakeCardCode(CardType::_2, 0), MakeCardCode(CardType::_9, 1), MakeCardCode(CardType::_J, 1),
                          MakeCardCode(CardType::_Q, 2), MakeCardCode(CardType::_5, 3)};
@@ -53,9 +51,8 @@ void AnalyzeCommand(benchmark::State& state, std::vector<std::string> args) {
 void ExactModeReturns(benchmark::State& state) {
     const auto level = static_cast<LevelScene>(state.range(0));
     const auto mode = static_cast<PlayMode>(state.range(1));
-    EvalTable table;
-    table.Load(level);
-    const TableRules rules(*table.ctrl, *table.payTable, 1);
+    const GameTable table = TableOf(level);
+    const EvaluatorRules rules(table.rows, table.wild, 1);
     const StrategyAnalyzer analyzer(rules);
     for (auto _ : state) {
         ModeAnalyzer modes(analyzer, mode);

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 #include "app/RulesArguments.h"
-#include "app/RulesTable.h"
 #include "app/Subcommands.h"
-#include "game/cards/BetLadder.h"
-#include "game/cards/HandText.h"
-#include "game/machines/TableRules.h"
+#include "game/poker/HandText.h"
+#include "game/poker/PayTableCatalogue.h"
+#include "game/strategy/EvaluatorRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {
@@ -59,9 +59,8 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     } else if (!request.rest.empty()) {
         return Fail(err, "unexpected argument \"" + request.rest.front() + "\" (cards follow --hand)");
     }
-    RulesTable table(PlayMode::NormalPlay);
-    table.Open(request.game, request.level, BetLadder::kStartBet);
-    const TableRules rules(table.ctrl(), table.payTable(), kTableLevels);
+    GameTable table = PayTableCatalogue::GetBuilder(request.game)();
+    const EvaluatorRules rules(std::move(table.rows), table.wild, kTableLevels);
     const StrategyAnalyzer analyzer(rules);
     if (request.hand)
         PrintHolds(out, analyzer.HoldValues(CodesOf(hand), request.level));

@@ -2,35 +2,19 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/RulesArguments.h"
-#include "app/RulesTable.h"
 #include "app/Subcommands.h"
-#include "game/cards/CardData.h"
-#include "game/cards/HandText.h"
-#include "game/machines/PayTable.h"
-#include "game/machines/Win.h"
+#include "game/poker/Evaluator.h"
+#include "game/poker/HandText.h"
+#include "game/poker/PayTableCatalogue.h"
 
 namespace {
 
-// Cards are made once the table exists, so they take its suit pictures.
-std::vector<CardPtr> MakeCards(const HandText& hand) {
-    std::vector<CardPtr> cards;
-    for (const auto& [rank, suit] : hand.cards) cards.push_back(std::make_shared<const CardData>(rank, suit));
-    return cards;
-}
-
-std::int64_t LargestPay(const PayTable& table) {
-    std::int64_t largest = 1;
-    for (const auto& [type, pays] : table.dicWin)
-        largest = std::max(largest, *std::max_element(pays.begin(), pays.end()));
-    return largest;
-}
-
-void PrintWin(std::ostream& out, const Win& win) { out << EnumName(win.winType) << ' ' << win.winCoins << '\n'; }
+void PrintWin(std::ostream& out, const poker::HandWin& win) { out << EnumName(win.type) << ' ' << win.coins << '\n'; }
 
 int Fail(std::ostream& err, const std::string& problem) { return RefuseArguments(err, "eval", problem); }
 }  // namespace
@@ -39,14 +23,15 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const auto parsed = RulesArguments::Parse(args, kEvalOptions);
     if (!parsed.request) return Fail(err, parsed.error);
     const RulesRequest& request = *parsed.request;
-    RulesTable table(PlayMode::NormalPlay);
-    table.Open(request.game, request.level, request.bet);
-    if (request.bet > std::numeric_limits<std::int64_t>::max() / LargestPay(table.payTable()))
+    GameTable table = PayTableCatalogue::GetBuilder(request.game)();
+    if (request.bet > std::numeric_limits<std::int64_t>::max() / std::max<std::int64_t>(1, table.rows.LargestPay()))
         return Fail(err, "--bet " + std::to_string(request.bet) + " is too large: its pays would not fit in 64 bits");
     const HandText hand = HandText::Parse(request.rest);
     if (!hand.error.empty()) return Fail(err, hand.error);
-    for (const Win& win : Win::CheckWinUseCardData(MakeCards(hand))) PrintWin(out, win);
+    const poker::Evaluator rules(std::move(table.rows), table.wild);
+    const poker::HandWins wins = rules.Wins(hand.AsHand(), {.level = request.level, .coinsPerCredit = request.bet});
+    for (const poker::HandWin& win : wins) PrintWin(out, win);
     out << "best ";
-    PrintWin(out, Win::GetMaxWin(table.payTable()));
+    PrintWin(out, rules.Best(wins));
     return 0;
 }

@@ -1,51 +1,38 @@
 #include "app/PaytableCommand.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include "app/RulesArguments.h"
-#include "app/RulesTable.h"
 #include "app/Subcommands.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/cards/BetLadder.h"
-#include "game/machines/MachineCtrl.h"
-#include "game/cards/ModeOfGame.h"
-#include "game/machines/Pay.h"
-#include "game/machines/PayTable.h"
-#include "game/progress/UIChooseBetPanel.h"
+#include "engine/ui/NumberFormat.h"
+#include "game/cards/MyExtension.h"
+#include "game/poker/BetLadder.h"
+#include "game/poker/DisplayNames.h"
+#include "game/poker/ModeOfGame.h"
+#include "game/poker/PayTableCatalogue.h"
 
 namespace {
+constexpr int kColumns = 5;
 
-bool IsRung(std::int64_t bet) {
-    const auto& ladder = BetLadder::kRungs;
-    return std::find(ladder.begin(), ladder.end(), bet) != ladder.end();
-}
+bool IsRung(std::int64_t bet) { return BetLadder::RungOf(BetLadder::kRungs, bet) >= 0; }
 
-std::string Shown(const eng::Ref<eng::Text>& text) { return text ? text->text() : std::string(); }
-
-void PrintRow(std::ostream& out, const Pay& row) {
-    out << Shown(row.txtName);
-    for (const eng::Ref<eng::Text>* amount : {&row.txtBet1, &row.txtBet2, &row.txtBet3, &row.txtBet4, &row.txtBet5})
-        out << '|' << Shown(*amount);
-    out << '\n';
-}
-
-// The bet level (1-5) of the marker on show; 0 when none is.
-int ShownMarker(const PayTable& table) {
-    for (std::size_t i = 0; i < table.imgBetBgs.size(); ++i)
-        if (table.imgBetBgs[i] && table.imgBetBgs[i]->gameObject().activeInHierarchy()) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-void PrintTable(std::ostream& out, const RulesTable& table) {
-    const PayTable& view = table.payTable();
-    out << "title=" << Shown(view.txtLevelName) << '\n';
-    out << "wild=" << EnumName(table.ctrl().wildType) << '\n';
-    for (const eng::Ref<Pay>& row : view.pays)
-        if (row && row->gameObject().activeInHierarchy()) PrintRow(out, *row);
-    out << "marker=" << ShownMarker(view) << '\n';
+// What the table shows for a game: on the single-hand felt each row's credits
+// at the five bet levels in full; in the multi modes' panel, which pay level 1
+// only, its coins at the bet and the next four rungs up, in short form.
+void PrintTable(std::ostream& out, const RulesRequest& request, PlayMode mode) {
+    const GameTable table = PayTableCatalogue::GetBuilder(request.game)();
+    const bool credits = mode == PlayMode::NormalPlay;
+    const auto bets = BetLadder::ColumnBets(request.bet);
+    out << "title=" << poker::GameName(request.game) << '\n';
+    out << "wild=" << EnumName(table.wild) << '\n';
+    for (const auto& [type, pays] : table.rows) {
+        out << poker::HandName(type, table.wild);
+        for (std::size_t k = 0; k < kColumns; ++k)
+            out << '|'
+                << (credits ? eng::NumberFormat::N0(pays[k]) : MyExtension::ToShortForm(pays[0] * bets[k]));
+        out << '\n';
+    }
+    out << "marker=" << request.level << '\n';
 }
 
 int Fail(std::ostream& err, const std::string& problem) { return RefuseArguments(err, "paytable", problem); }
@@ -60,8 +47,6 @@ int RunPaytableCommand(const std::vector<std::string>& args, std::ostream& out, 
     if (!IsRung(request.bet))
         return Fail(err, "--bet " + std::to_string(request.bet) +
                              " is not a bet of the ladder (100, 200, 300, 500, 750, 1000, ...)");
-    RulesTable table(request.mode.value_or(ModeOfGame(request.game)));
-    table.Open(request.game, request.level, request.bet);
-    PrintTable(out, table);
+    PrintTable(out, request, request.mode.value_or(ModeOfGame(request.game)));
     return 0;
 }

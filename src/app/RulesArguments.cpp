@@ -3,7 +3,7 @@
 #include <charconv>
 #include <set>
 
-#include "game/cards/ModeOfGame.h"
+#include "game/poker/ModeOfGame.h"
 
 namespace {
 constexpr int kFirstGame = static_cast<int>(LevelScene::JACKS_OR_BETTER);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/cards/LevelScene.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/LevelScene.h"
+#include "game/poker/PlayMode.h"
 
 // What a command that prints the rules was asked: a game (a LevelScene name
 // of one of the thirty games), the options it allows, each at most once and

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,6 +182,36 @@ TEST(RulesCommands, BadInputGetsOneLineNamingTheProblemAndStatusTwo) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(run.err.starts_with("vpoker " + c.args[0] + ": ")) << run.err;
     }
+}
+
+// Every project header a source reaches through its includes, followed header by header.
+std::set<std::string> HeadersReachedFrom(const std::vector<std::string>& sources) {
+    const std::filesystem::path src = std::filesystem::path(VPOKER_SOURCE_DIR) / "src";
+    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::set<std::string> reached;
+    std::vector<std::string> open(sources);
+    while (!open.empty()) {
+        std::ifstream in(src / open.back());
+        open.pop_back();
+        for (std::string line; std::getline(in, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, include) && reached.insert(m[1]).second) open.push_back(m[1]);
+        }
+    }
+    return reached;
+}
+
+// The commands that print the rules ask the rules themselves: nothing they
+// include could build a scene, a canvas, the table's controller or a bet panel.
+TEST(RulesCommands, ReachNoSceneTableOrPanel) {
+    const std::set<std::string> reached = HeadersReachedFrom(
+        {"app/EvalCommand.cpp", "app/PaytableCommand.cpp", "app/AnalyzeCommand.cpp", "app/GamesCommand.cpp"});
+    ASSERT_TRUE(reached.contains("game/poker/Evaluator.h"));
+    ASSERT_TRUE(reached.contains("game/strategy/StrategyAnalyzer.h"));
+    for (const std::string& header : reached)
+        for (const char* forbidden : {"engine/Runtime", "engine/core/", "engine/ui/Canvas", "engine/ui/UiBuild",
+                                      "game/machines/", "game/scenes/", "game/progress/", "game/lobby/"})
+            EXPECT_FALSE(header.starts_with(forbidden)) << header;
 }
 
 }  // namespace

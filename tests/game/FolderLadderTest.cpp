@@ -154,26 +154,10 @@ Findings CheckGameFolders(const fs::path& game) {
     return findings;
 }
 
-// Card sources that still read the table, until the rules stand on their own.
-// The list may only shrink.
-const std::set<std::string> kCardSourcesReadingTheTable = {
-    "cards/CardData.cpp",
-    "cards/PayTableCatalogue.cpp",
-    "cards/WinRules.cpp",
-};
-
-bool FromASourceReadingTheTable(const std::string& finding) {
-    return kCardSourcesReadingTheTable.contains(finding.substr(0, finding.find(':')));
-}
-
 TEST(FolderLadder, TheGameKeepsToTheLadder) {
     const fs::path game = fs::path(VPOKER_SOURCE_DIR) / "src" / "game";
     ASSERT_TRUE(fs::is_directory(game)) << game;
-    Findings findings = CheckGameFolders(game);
-    std::set<std::string> stillReading;
-    for (const std::string& finding : findings.includesUpTheLadder)
-        if (FromASourceReadingTheTable(finding)) stillReading.insert(finding.substr(0, finding.find(':')));
-    std::erase_if(findings.includesUpTheLadder, FromASourceReadingTheTable);
+    const Findings findings = CheckGameFolders(game);
     EXPECT_TRUE(findings.foldersOffTheLadder.empty())
         << "folders to place on the ladder of this test:" << Listed(findings.foldersOffTheLadder);
     EXPECT_TRUE(findings.includesUpTheLadder.empty())
@@ -183,10 +167,6 @@ TEST(FolderLadder, TheGameKeepsToTheLadder) {
         << "includes to write from the source root:" << Listed(findings.includesNotFromTheRoot);
     EXPECT_TRUE(findings.headersAwayFromTheirSource.empty())
         << "headers to move beside their sources:" << Listed(findings.headersAwayFromTheirSource);
-    // One moved away is gone from the list's concern; one left in place must still need it.
-    for (const std::string& source : kCardSourcesReadingTheTable)
-        EXPECT_TRUE(!fs::exists(game / source) || stillReading.contains(source))
-            << source << " no longer reads the table: drop it from the list";
 }
 
 // The check itself, on a small tree of its own.

@@ -16,11 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/RulesTable.h"
-#include "game/cards/BetLadder.h"
-#include "game/machines/MachineCtrl.h"
-#include "game/cards/ModeOfGame.h"
-#include "game/machines/TableRules.h"
+#include "game/poker/ModeOfGame.h"
+#include "game/poker/PayTableCatalogue.h"
+#include "game/strategy/EvaluatorRules.h"
 #include "game/strategy/ModeAnalyzer.h"
 #include "game/strategy/ModeSimulator.h"
 #include "game/strategy/StrategyAnalyzer.h"
@@ -34,10 +32,10 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 struct Game {
-    explicit Game(LevelScene game) : mode(ModeOfGame(game)), table(mode) {
-        table.Open(game, 1, BetLadder::kStartBet);
-        wild = table.ctrl().wildType;
-        rules = std::make_unique<TableRules>(table.ctrl(), table.payTable(), 1);
+    explicit Game(LevelScene game) : mode(ModeOfGame(game)) {
+        const GameTable table = PayTableCatalogue::GetBuilder(game)();
+        wild = table.wild;
+        rules = std::make_unique<EvaluatorRules>(table.rows, table.wild, 1);
         const auto start = std::chrono::steady_clock::now();
         analyzer = std::make_unique<StrategyAnalyzer>(*rules);
         modes = std::make_unique<ModeAnalyzer>(*analyzer, mode);
@@ -49,9 +47,8 @@ struct Game {
     }
 
     PlayMode mode;
-    RulesTable table;
     CardType wild = CardType::None;
-    std::unique_ptr<TableRules> rules;
+    std::unique_ptr<EvaluatorRules> rules;
     std::unique_ptr<StrategyAnalyzer> analyzer;
     std::unique_ptr<ModeAnalyzer> modes;
 };

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cards/CardType.h"
+#include "game/poker/CardType.h"
 
 // The names under which the baked pictures sit in the sprite library, so
 // scene builders refer to them by constant.

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/render/Bitmap.h"
-#include "game/cards/CardType.h"
+#include "game/poker/CardType.h"
 
 namespace art {
 

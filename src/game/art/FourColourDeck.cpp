@@ -4,7 +4,7 @@
 #include "game/art/ArtBaker.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/cards/CardData.h"
+#include "game/poker/CardData.h"
 #include "game/cards/MyColor.h"
 
 namespace {
@@ -34,9 +34,11 @@ eng::Color FourColourDeck::RankInk(int suit) {
     return suit == 1 || suit == 3 ? MyColor::red : eng::Color::Black();
 }
 
-eng::SpritePtr FourColourDeck::SuitSprite(const CardData& card) {
-    if (!Recoloured(card)) return card.sprTypeOf4;
-    return FourColourOr(art::FourColourSuitName(card.cardTypeOf4), card.sprTypeOf4);
+eng::SpritePtr FourColourDeck::SuitSprite(const CardData& card, std::span<const eng::SpritePtr> suits) {
+    const bool inList = card.cardTypeOf4 >= 0 && card.cardTypeOf4 < static_cast<int>(suits.size());
+    const eng::SpritePtr usual = inList ? suits[static_cast<std::size_t>(card.cardTypeOf4)] : nullptr;
+    if (!Recoloured(card)) return usual;
+    return FourColourOr(art::FourColourSuitName(card.cardTypeOf4), usual);
 }
 
 eng::SpritePtr FourColourDeck::CourtSprite(const CardData& card, std::span<const eng::SpritePtr> courts) {

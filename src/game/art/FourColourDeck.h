@@ -27,7 +27,8 @@ public:
     // The ink of the rank letters of a card of this suit.
     static eng::Color RankInk(int suit);
     // The suit picture and the court picture (null for a card without one) to
-    // show for this card; `courts` are the usual court pictures, by face index.
-    static eng::SpritePtr SuitSprite(const CardData& card);
+    // show for this card; `suits` and `courts` are the table's usual pictures,
+    // by suit and by face index.
+    static eng::SpritePtr SuitSprite(const CardData& card, std::span<const eng::SpritePtr> suits);
     static eng::SpritePtr CourtSprite(const CardData& card, std::span<const eng::SpritePtr> courts);
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/cards/LevelScene.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/LevelScene.h"
+#include "game/poker/PlayMode.h"
 
 class MyCard;
 class PayTable;

@@ -1,7 +1,5 @@
 #include "game/cards/MyExtension.h"
 
-#include <cctype>
-
 #include "engine/ui/NumberFormat.h"
 
 namespace {
@@ -41,17 +39,4 @@ std::string MyExtension::ToString2(std::int64_t val) {
 
 std::string MyExtension::ToShortForm(std::int64_t val) {
     return val >= kThousands.from && val < kScales[1].from ? ScaledText(val, kThousands) : ToString2(val);
-}
-
-std::string MyExtension::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::string MyExtension::TrimStart(std::string text) {
-    std::size_t first = 0;
-    while (first < text.size() && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-    return text.erase(0, first);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 class MyExtension {
 public:
@@ -11,7 +10,4 @@ public:
     static std::string ToString2(std::int64_t val);
     // The same, in thousands from 1,000 on ("2.5K"): for a cell too narrow for the full figure.
     static std::string ToShortForm(std::int64_t val);
-
-    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-    static std::string TrimStart(std::string text);
 };

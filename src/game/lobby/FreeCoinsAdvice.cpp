@@ -6,7 +6,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "game/bonuses/UIDailyBonusPanel.h"
 #include "game/bonuses/UITimeCollect.h"
-#include "game/cards/BetLadder.h"
+#include "game/poker/BetLadder.h"
 #include "game/lobby/UILobby.h"
 #include "game/progress/GameData.h"
 #include "game/store/ADManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "game/cards/LevelScene.h"
+#include "game/poker/LevelScene.h"
 
 class LevelChooseButton;
 

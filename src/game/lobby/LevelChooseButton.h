@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
-#include "game/cards/LevelScene.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/LevelScene.h"
+#include "game/poker/PlayMode.h"
 
 // One game of a game list (or a copy of it in the favourite and featured
 // column): pressing it opens that game on the table in its mode.

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/PlayMode.h"
 
 namespace eng {
 class Button;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/cards/LevelScene.h"
+#include "game/poker/LevelScene.h"
 
 // The scene switcher: every switch goes through the loading scene, which
 // then loads NextLevel (a position in the scene list) in the background.

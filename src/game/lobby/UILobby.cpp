@@ -23,7 +23,7 @@
 #include "game/store/LobbyPanel.h"
 #include "game/presentation/TipPanel.h"
 #include "game/machines/TableMachine.h"
-#include "game/cards/BetLadder.h"
+#include "game/poker/BetLadder.h"
 #include "game/cards/MyExtension.h"
 #include "game/presentation/AnimTool.h"
 #include "game/presentation/SoundManager.h"

@@ -12,7 +12,7 @@
 #include "game/machines/MachineCtrl.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/TextFit.h"
-#include "game/cards/EnumNames.h"
+#include "game/poker/EnumNames.h"
 #include "game/presentation/PanelPop.h"
 #include "game/progress/PlayStats.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/cards/LevelScene.h"
+#include "game/poker/LevelScene.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace eng {

@@ -8,9 +8,8 @@
 #include "engine/services/Random.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/UiTweens.h"
-#include "game/cards/BetLadder.h"
+#include "game/poker/BetLadder.h"
 #include "game/machines/MyCard.h"
-#include "game/cards/MyExtension.h"
 #include "game/machines/PayTable.h"
 #include "game/machines/Win.h"
 #include "game/presentation/TipPanel.h"
@@ -21,6 +20,8 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/progress/UIChooseBetPanel.h"
+#include "game/poker/Deck.h"
+#include "game/poker/DisplayNames.h"
 #include "game/strategy/WorkBudget.h"
 
 eng::Ref<MachineCtrl>& MachineCtrl::instance() { return eng::InstanceOf<MachineCtrl>(); }
@@ -104,13 +105,9 @@ std::int64_t MachineCtrl::NextBet(int k) const {
     return BetLadder::kRungs[static_cast<std::size_t>(k)];
 }
 
-std::int64_t MachineCtrl::CurBetCoins() const { return ChooseBet() * curBetId; }
-
 void MachineCtrl::InitCards() {
-    const int suits = static_cast<int>(listCardTypeOf4.size());
-    for (int suit = 0; suit < suits; ++suit)
-        for (int rank = static_cast<int>(CardType::_2); rank <= static_cast<int>(CardType::_A); ++rank)
-            listBaseCards.push_back(std::make_shared<const CardData>(static_cast<CardType>(rank), suit));
+    const std::vector<CardPtr> deck = poker::BaseDeck(static_cast<int>(listCardTypeOf4.size()));
+    listBaseCards.insert(listBaseCards.end(), deck.begin(), deck.end());
 }
 
 void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
@@ -127,6 +124,8 @@ void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
     }
     if (!curMachine) return;
     curMachine->ResetMachine(level);
+    // The game's wild rank comes with its table.
+    if (const PayTable* table = curMachine->GetPayTable()) wildType = table->wildType;
     curMachine->UpdateUI();
     payTable = curMachine->GetPayTable();
     if (payTable) {
@@ -234,23 +233,8 @@ void MachineCtrl::OnBtnMaxBet() {
     SoundManager::PlayIfRunning(sound::names::kDeal);
 }
 
-std::string MachineCtrl::GetLevelNameStr(LevelScene level) {
-    std::string name(EnumName(level));
-    name = MyExtension::ReplaceAll(std::move(name), "_", " ");
-    name = MyExtension::ReplaceAll(std::move(name), "and", "&");
-    name = MyExtension::ReplaceAll(std::move(name), "MULTIPLAY", "");
-    name = MyExtension::ReplaceAll(std::move(name), "MULTISTRIKE", "");
-    // The stored names keep their old spelling; the player reads English.
-    return MyExtension::TrimStart(MyExtension::ReplaceAll(std::move(name), "JACKES", "JACKS"));
-}
+std::string MachineCtrl::GetLevelNameStr(LevelScene level) { return poker::GameName(level); }
 
 std::string MachineCtrl::GetPayStr(WinType winType) {
-    std::string name(EnumName(winType));
-    name = MyExtension::ReplaceAll(std::move(name), "_", " ");
-    name = MyExtension::ReplaceAll(std::move(name), "d", ",");
-    name = MyExtension::ReplaceAll(std::move(name), "g", "/");
-    name = MyExtension::TrimStart(std::move(name));
-    name = MyExtension::ReplaceAll(std::move(name), "Of A", "OF A");
-    const bool deucesWild = instance() && instance()->wildType == CardType::_2;
-    return deucesWild ? name : MyExtension::ReplaceAll(std::move(name), "DEUCE", "WILD");
+    return poker::HandName(winType, instance() ? instance()->wildType : CardType::None);
 }

@@ -5,14 +5,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "game/cards/CardData.h"
-#include "game/cards/CardType.h"
-#include "game/cards/DealState.h"
-#include "game/cards/LevelDelegate.h"
-#include "game/cards/LevelScene.h"
+#include "game/poker/CardData.h"
+#include "game/poker/CardType.h"
+#include "game/poker/DealState.h"
+#include "game/poker/LevelDelegate.h"
+#include "game/poker/LevelScene.h"
 #include "game/cards/MyDelegate.h"
-#include "game/cards/PlayMode.h"
-#include "game/cards/WinType.h"
+#include "game/machines/Win.h"
+#include "game/poker/PlayMode.h"
+#include "game/poker/WinType.h"
 
 namespace eng {
 class SceneObject;
@@ -21,7 +22,6 @@ class Image;
 class PayTable;
 class TableMachine;
 class UIChooseBetPanel;
-class Win;
 
 // The poker table's controller: the state the evaluator, the pay tables and
 // the machines share, the opening of a game, the table's buttons (forwarded
@@ -49,6 +49,8 @@ public:
     eng::Ref<UIChooseBetPanel> chooseBetPanel;
     eng::Ref<PayTable> payTable;
     LevelDelegate del_checkWin;
+    // The wins of the latest evaluation (Win::CheckWin); the next one replaces them.
+    std::vector<Win> listWins;
     MyDelegate<> del_onMachineExit;
     // What the screen around the table does for it, heard by the lobby: a game
     // opens, a big win earns the offer of a video, the player cannot pay a deal.
@@ -72,8 +74,10 @@ public:
     // The bet k rungs up the ladder from the chosen one; from the bottom rung
     // when there is no bet panel.
     std::int64_t NextBet(int k) const;
+    // The bet a hand is priced at: the bet multiplier and the chosen bet.
+    poker::Bet CurBet() const { return {curBetId, ChooseBet()}; }
     // The cost of one hand: the chosen bet times the bet multiplier.
-    std::int64_t CurBetCoins() const;
+    std::int64_t CurBetCoins() const { return CurBet().Coins(); }
     // The current machine's play mode; NormalPlay before a game is opened.
     PlayMode CurPlayMode() const;
     // Appends one card of every rank for each suit picture, suit by suit.

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
-#include "game/cards/CardData.h"
+#include "game/poker/CardData.h"
 #include "game/cards/MyDelegate.h"
 #include "game/machines/TableMachine.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Routine.h"
 #include "engine/core/Object.h"
-#include "game/cards/CardData.h"
+#include "game/poker/CardData.h"
 #include "game/machines/TableMachine.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 
 #include "engine/anim/Routine.h"
 #include "engine/core/Object.h"
-#include "game/cards/CardData.h"
+#include "game/poker/CardData.h"
 
 namespace eng {
 class Button;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/cards/LevelScene.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/LevelScene.h"
+#include "game/poker/PlayMode.h"
 
 // The statistics' count of what the holds of the multi modes gave up against
 // the best hold for the round: valued at the draw, or as soon as the game's

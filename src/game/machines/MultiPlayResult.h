@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/cards/WinType.h"
+#include "game/poker/WinType.h"
 
 namespace eng {
 class Image;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/cards/WinType.h"
+#include "game/poker/WinType.h"
 
 class MultiPlayResult;
 class Win;

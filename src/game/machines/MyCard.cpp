@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtNames.h"
 #include "game/art/FourColourDeck.h"
-#include "game/cards/HandText.h"
+#include "game/poker/HandText.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/machines/DealSpeed.h"
 #include "game/machines/TableMachine.h"
@@ -28,7 +28,12 @@ std::shared_ptr<eng::Tween> TurnY(eng::SceneObject& card, float endDegrees, floa
         endDegrees, duration);
 }
 
-// The court picture in the deck's inks, from the table's court pictures.
+// The suit and court pictures in the deck's inks, from the table's own pictures.
+eng::SpritePtr SuitOf(const CardData& card) {
+    const MachineCtrl* ctrl = MachineCtrl::instance().get();
+    return FourColourDeck::SuitSprite(card, ctrl ? std::span(ctrl->listCardTypeOf4) : std::span<const eng::SpritePtr>());
+}
+
 eng::SpritePtr CourtOf(const CardData& card) {
     const MachineCtrl* ctrl = MachineCtrl::instance().get();
     return FourColourDeck::CourtSprite(card, ctrl ? std::span(ctrl->listCardIcon) : std::span<const eng::SpritePtr>());
@@ -72,7 +77,7 @@ void MyCard::ResetCard(CardPtr cData, bool isNeedRoll) {
 void MyCard::ShowInks() {
     if (!cardData) return;
     if (txtCardName) txtCardName->SetColor(FourColourDeck::RankInk(cardData->cardTypeOf4));
-    const eng::SpritePtr suit = FourColourDeck::SuitSprite(*cardData);
+    const eng::SpritePtr suit = SuitOf(*cardData);
     if (cardMiniTypeof4) cardMiniTypeof4->SetSprite(suit);
     if (cardTypeof4) cardTypeof4->SetSprite(suit);
     // Only a court picture already shown is swapped; which parts show stays as it is.

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/art/FourColourDeck.h"
-#include "game/cards/CardData.h"
+#include "game/poker/CardData.h"
 
 namespace eng {
 class Image;

@@ -8,6 +8,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/TextFit.h"
 #include "game/cards/MyExtension.h"
+#include "game/poker/DisplayNames.h"
 
 namespace {
 constexpr eng::Color kHighlighted = eng::Color::White();
@@ -33,10 +34,10 @@ std::array<eng::Text*, 5> Pay::BetTexts() const {
     return {txtBet1.get(), txtBet2.get(), txtBet3.get(), txtBet4.get(), txtBet5.get()};
 }
 
-void Pay::SetPay(WinType type, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3, std::int64_t bet4,
+void Pay::SetPay(WinType type, CardType wild, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3, std::int64_t bet4,
                  std::int64_t bet5) {
     winType = type;
-    Write(txtName, MachineCtrl::GetPayStr(type));
+    Write(txtName, poker::HandName(type, wild));
     amounts_ = {bet1, bet2, bet3, bet4, bet5};
     const auto texts = BetTexts();
     for (std::size_t k = 0; k < texts.size(); ++k)

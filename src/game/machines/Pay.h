@@ -6,7 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/cards/WinType.h"
+#include "game/poker/CardType.h"
+#include "game/poker/WinType.h"
 
 // One row of the pay-table view: a hand's name and its five amounts, with a
 // highlight frame for the hand just won.
@@ -22,8 +23,8 @@ public:
     // The first picture on or under the row, taken at creation; none without one.
     eng::Ref<eng::SceneObject> winMask;
 
-    // Writes the name and the five amounts in full ("2,500").
-    void SetPay(WinType type, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3, std::int64_t bet4,
+    // Writes the name under the game's wild rank and the five amounts in full ("2,500").
+    void SetPay(WinType type, CardType wild, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3, std::int64_t bet4,
                 std::int64_t bet5);
     // Every amount whose full figure does not fit its cell at `size` takes its short form ("2.5K").
     void ShortenWhatDoesNotFit(float size);

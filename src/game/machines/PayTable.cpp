@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -10,12 +11,12 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFit.h"
-#include "game/cards/BestPlayReturns.h"
-#include "game/cards/BetLadder.h"
+#include "game/strategy/BestPlayReturns.h"
+#include "game/poker/BetLadder.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/cards/MyExtension.h"
 #include "game/machines/Pay.h"
-#include "game/cards/PayTableCatalogue.h"
+#include "game/poker/PayTableCatalogue.h"
 #include "game/machines/Win.h"
 #include "game/machines/TableStrategy.h"
 #include "game/presentation/PanelPop.h"
@@ -46,8 +47,8 @@ std::string Percent(double rate, int decimals) {
     return text;
 }
 
-std::string RulesThatLowerIt(PlayMode mode) {
-    const bool wild = MachineCtrl::instance() && MachineCtrl::instance()->wildType != CardType::None;
+std::string RulesThatLowerIt(PlayMode mode, CardType wildType) {
+    const bool wild = wildType != CardType::None;
     if (mode == PlayMode::MultiPlay)
         return wild ? "Lower than one hand: a wild card is set aside 1 time in 3, and an extra hand that wins is "
                       "dealt again 1 time in 2."
@@ -80,7 +81,9 @@ void PayTable::Awake() {
 bool PayTable::LoadPayTable(LevelScene level) {
     const PayTableCatalogue::Builder builder = PayTableCatalogue::GetBuilder(level);
     if (!builder) return false;
-    dicWin = builder();
+    GameTable table = builder();
+    dicWin = std::move(table.rows);
+    wildType = table.wild;
     return true;
 }
 
@@ -107,13 +110,13 @@ int PayTable::UpdatePays() {
         if (!row) continue;
         row->gameObject().SetActive(true);
         if (credits) {
-            row->SetPay(type, e[0], e[1], e[2], e[3], e[4]);
+            row->SetPay(type, wildType, e[0], e[1], e[2], e[3], e[4]);
             continue;
         }
         // The multi modes pay at level 1 only, so the other columns may show coins instead.
         const std::int64_t c = e[0];
         for (int k = 1; k <= kNextBets; ++k) e[static_cast<std::size_t>(k)] = c * NextBet(k);
-        row->SetPay(type, c * ChooseBet(), e[1], e[2], e[3], e[4]);
+        row->SetPay(type, wildType, c * ChooseBet(), e[1], e[2], e[3], e[4]);
     }
     FitRowType(i);
     ShowBetHeads();
@@ -197,7 +200,7 @@ void PayTable::ShowModeReturn() {
     const std::optional<ModeReturnFigure> figure = TableStrategy::ModeReturn(level_, mode, handsInPlay);
     const std::string line = figure ? ModeReturnText(*figure) : "Return in this mode: \u2026";
     txtReturn->SetText(line);
-    if (txtReturnRules) txtReturnRules->SetText(RulesThatLowerIt(mode));
+    if (txtReturnRules) txtReturnRules->SetText(RulesThatLowerIt(mode, wildType));
 }
 
 Pay* PayTable::OnCheckWin(const Win& win) {

@@ -7,9 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/cards/LevelScene.h"
+#include "game/poker/LevelScene.h"
 #include "game/machines/Pay.h"
-#include "game/cards/WinPayMap.h"
+#include "game/poker/CardType.h"
+#include "game/poker/WinPayMap.h"
 
 class Win;
 
@@ -21,6 +22,8 @@ class Win;
 class PayTable : public eng::Component {
 public:
     WinPayMap dicWin;
+    // The loaded game's wild rank; the controller takes it with the table.
+    CardType wildType = CardType::None;
     eng::Ref<eng::Text> txtLevelName;
     // Where the table is a panel, the game's name also stands on the felt, so the player always knows the game.
     eng::Ref<eng::Text> txtGameName;
@@ -41,8 +44,8 @@ public:
     // Hands in play, kept up to date by the multi-hand machine.
     int handsInPlay = 1;
 
-    // Replaces dicWin with a new copy of the game's table (which also sets the
-    // wild rank). Levels without a table of their own change nothing and give false.
+    // Replaces dicWin and wildType with a new copy of the game's table. Levels
+    // without a table of their own change nothing and give false.
     bool LoadPayTable(LevelScene level);
     // Loads the game, shows its rows only, its title and the current bet level's column.
     void ResetPayTable(LevelScene level);

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/core/IntegerMath.h"
-#include "game/cards/BetLadder.h"
-#include "game/cards/HandText.h"
-#include "game/cards/ModeOfGame.h"
-#include "game/cards/PayTableCatalogue.h"
+#include "game/poker/BetLadder.h"
+#include "game/poker/HandText.h"
+#include "game/poker/ModeOfGame.h"
+#include "game/poker/PayTableCatalogue.h"
 
 namespace {
 
@@ -178,9 +178,8 @@ void CheckCards(const RoundRecord& r, FieldReader& read) {
 
 // The most coins one hand of the game pays at this bet.
 std::int64_t LargestPay(LevelScene game, std::int64_t bet) {
-    std::int64_t credits = 0;
-    if (const PayTableCatalogue::Builder build = PayTableCatalogue::GetBuilder(game))
-        for (const auto& [type, pays] : build()) credits = std::max(credits, *std::max_element(pays.begin(), pays.end()));
+    const PayTableCatalogue::Builder build = PayTableCatalogue::GetBuilder(game);
+    const std::int64_t credits = build ? build().rows.LargestPay() : 0;
     return credits > 0 && bet > INT64_MAX / credits ? INT64_MAX : credits * bet;
 }
 

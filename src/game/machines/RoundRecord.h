@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/cards/CardData.h"
-#include "game/cards/LevelScene.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/CardData.h"
+#include "game/poker/LevelScene.h"
+#include "game/poker/PlayMode.h"
 
 // A round from its charge to its end, as the store keeps it: what a table
 // needs to show the same round again after the program ended in the middle of

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/machines/MyCard.h"
-#include "game/cards/MyExtension.h"
+#include "game/poker/TextEdit.h"
 #include "game/machines/DealSpeed.h"
 #include "game/machines/MachineMultiStrike.h"
 #include "game/machines/MachineParts.h"
@@ -111,6 +111,6 @@ std::string StrikeCardsGroup::GetStrikeWinTypeStr(const std::string& winType) {
     std::string text = winType;
     for (const auto& [from, to] : {std::pair{"R ", "R\n"}, std::pair{" THRU", "\nTHRU"}, std::pair{"H ", "H\n"},
                                    std::pair{", W", ",\nW"}, std::pair{" NO", "\nNO"}})
-        text = MyExtension::ReplaceAll(std::move(text), from, to);
+        text = poker::text::ReplaceAll(std::move(text), from, to);
     return text;
 }

@@ -8,7 +8,7 @@
 #include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/cards/CardData.h"
+#include "game/poker/CardData.h"
 #include "game/cards/IMachine.h"
 #include "game/machines/ModeHoldCosts.h"
 #include "game/machines/RoundRecord.h"

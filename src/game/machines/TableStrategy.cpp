@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/machines/MachineCtrl.h"
 #include "game/machines/PayTable.h"
-#include "game/machines/TableRules.h"
+#include "game/strategy/EvaluatorRules.h"
 #include "game/strategy/ModeAnalyzer.h"
 #include "game/strategy/StrategyAnalyzer.h"
 #include "game/strategy/WorkBudget.h"
@@ -33,7 +33,7 @@ struct TableStrategy::Kept {
     PlayMode mode = PlayMode::NormalPlay;
     CardType wild = CardType::None;
     eng::Ref<PayTable> table;
-    std::unique_ptr<TableRules> rules;
+    std::unique_ptr<EvaluatorRules> rules;
     std::unique_ptr<StrategyAnalyzer> analyzer;
     std::unique_ptr<ModeAnalyzer> modeAnalyzer;
     std::unique_ptr<ModeSimulator> simulator;
@@ -45,17 +45,16 @@ struct TableStrategy::Kept {
 TableStrategy::Kept& TableStrategy::kept() { return eng::RuntimeContext::Current().Get<Kept>(); }
 
 void TableStrategy::Prepare(PayTable& table, LevelScene game, PlayMode mode) {
-    MachineCtrl* ctrl = MachineCtrl::instance().get();
-    if (!ctrl) return;
+    if (!MachineCtrl::instance()) return;
     Kept& k = kept();
     const bool same = k.analyzer && k.game == game && k.mode == mode && (k.analyzer->IsBuilt() || k.table == &table);
     if (same) return;
     Forget(k);
     k.game = game;
     k.mode = mode;
-    k.wild = ctrl->wildType;
+    k.wild = table.wildType;
     k.table = &table;
-    k.rules = std::make_unique<TableRules>(*ctrl, table, LevelCountOf(mode));
+    k.rules = std::make_unique<EvaluatorRules>(table.dicWin, table.wildType, LevelCountOf(mode));
     k.analyzer = std::make_unique<StrategyAnalyzer>(*k.rules, StrategyAnalyzer::Later::kBuild);
 }
 
@@ -78,7 +77,7 @@ void TableStrategy::Work(const WorkBudget& budget) {
 
 bool TableStrategy::BuildAnalyzer(Kept& k, const WorkBudget& budget) {
     if (k.analyzer->IsBuilt()) return true;
-    // The rules ask the table's evaluator: gone with the table, the half-built tables go too.
+    // A table gone takes its half-built tables with it.
     if (!k.table || !MachineCtrl::instance()) {
         Forget(k);
         return false;

@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "game/cards/LevelScene.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/LevelScene.h"
+#include "game/poker/PlayMode.h"
 #include "game/strategy/ModeSimulator.h"
 
 class ModeAnalyzer;
 class PayTable;
 class StrategyAnalyzer;
-class TableRules;
+class EvaluatorRules;
 class WorkBudget;
 
 // The return a multi mode states: exact, or estimated by simulation.

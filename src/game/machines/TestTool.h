@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/services/ScriptCommands.h"
-#include "game/cards/CardType.h"
+#include "game/poker/CardType.h"
 
 namespace eng {
 class Button;

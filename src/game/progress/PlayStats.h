@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/cards/LevelScene.h"
+#include "game/poker/LevelScene.h"
 
 // What the player has played, per game and in all: hands, coins bet and won,
 // the best round, and the coins that holds worse than the best one gave up on

@@ -101,8 +101,7 @@ void UIChooseBetPanel::OnBtnLockedRung(eng::Text& txtBet) {
         tips->ShowMiniTipPanelWithString(kUnlocksAtTip + std::to_string(UnlockLevel(index)), &txtBet.gameObject());
 }
 
-// A rung unlocks every fourth level: index i at level 4 i (the bottom rung from the start).
-int UIChooseBetPanel::UnlockLevel(int index) { return std::max(1, index * 4); }
+int UIChooseBetPanel::UnlockLevel(int index) { return BetLadder::UnlockLevel(index); }
 
 void UIChooseBetPanel::SetMaxBet() {
     if (playerBetList.empty()) return;
@@ -112,22 +111,17 @@ void UIChooseBetPanel::SetMaxBet() {
 }
 
 bool UIChooseBetPanel::ChooseRungOf(std::int64_t bet) {
-    if (std::find(betData.begin(), betData.end(), bet) == betData.end()) return false;
+    if (BetLadder::RungOf(betData, bet) < 0) return false;
     PaintCurrentRung(false);
     chooseBet = bet;
     del_updateChooseBet.Invoke(chooseBet);
     return true;
 }
 
-int UIChooseBetPanel::CurBetIndex() const {
-    const auto it = std::find(betData.begin(), betData.end(), chooseBet);
-    return it == betData.end() ? -1 : static_cast<int>(it - betData.begin());
-}
+int UIChooseBetPanel::CurBetIndex() const { return BetLadder::RungOf(betData, chooseBet); }
 
 std::int64_t UIChooseBetPanel::GetNextBet(int offsetIndex) const {
-    if (betData.empty()) return chooseBet;
-    const int top = static_cast<int>(betData.size()) - 1;
-    return betData[static_cast<std::size_t>(std::clamp(CurBetIndex() + offsetIndex, 0, top))];
+    return BetLadder::NextBet(betData, chooseBet, offsetIndex);
 }
 
 bool UIChooseBetPanel::CheckMaxBet() const { return !playerBetList.empty() && chooseBet == playerBetList.back(); }
@@ -165,8 +159,4 @@ void UIChooseBetPanel::OnPlayerLevelUp() {
     if (TipPanel* tips = TipPanel::Find()) tips->ShowMiniTipPanelWithString(kUnlockTip);
 }
 
-int UIChooseBetPanel::UnlockedRungCount(int playerLevel) {
-    // Single precision, truncated, as the level rules have it.
-    const int rungs = static_cast<int>(static_cast<float>(playerLevel) * 0.25f) + 1;
-    return std::clamp(rungs, 0, static_cast<int>(BetLadder::kRungs.size()));
-}
+int UIChooseBetPanel::UnlockedRungCount(int playerLevel) { return BetLadder::UnlockedRungCount(playerLevel); }

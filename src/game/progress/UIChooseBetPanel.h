@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/cards/BetLadder.h"
+#include "game/poker/BetLadder.h"
 #include "game/cards/MyDelegate.h"
 
 namespace eng {

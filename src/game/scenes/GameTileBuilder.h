@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "game/cards/LevelScene.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/LevelScene.h"
+#include "game/poker/PlayMode.h"
 
 class LevelChooseButton;
 

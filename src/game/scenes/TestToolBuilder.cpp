@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "game/art/Palette.h"
-#include "game/cards/CardType.h"
+#include "game/poker/CardType.h"
 #include "game/machines/TestTool.h"
 #include "game/scenes/Theme.h"
 

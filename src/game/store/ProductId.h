@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/cards/EnumNames.h"
+#include "game/poker/EnumNames.h"
 
 // The eight consumable coin packs; each name is the pack's store identifier.
 VPOKER_NAMED_ENUM(ProductId, kp_coin1, kp_coin2, kp_coin3, kp_coin4, kp_coin5, kp_coin6, kp_christmascoin1,

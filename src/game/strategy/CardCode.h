@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/cards/CardType.h"
+#include "game/poker/CardType.h"
 
 // A card as a number 0-51, rank-major (rank * 4 + suit), so a hand sorted by
 // code is also sorted by rank.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/cards/WinType.h"
+#include "game/poker/WinType.h"
 #include "game/strategy/CardCode.h"
 #include "game/strategy/HandLook.h"
 #include "game/strategy/HandRules.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "game/cards/CardType.h"
+#include "game/poker/CardType.h"
 #include "game/strategy/CardCode.h"
 #include "game/strategy/Combinations.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "game/cards/CardType.h"
-#include "game/cards/WinPayMap.h"
-#include "game/cards/WinType.h"
+#include "game/poker/CardType.h"
+#include "game/poker/WinPayMap.h"
+#include "game/poker/WinType.h"
 #include "game/strategy/CardCode.h"
 
 // What a machine pays, as the analyzer sees it: the table's rows and pays,

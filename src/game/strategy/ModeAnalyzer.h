@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/cards/PlayMode.h"
+#include "game/poker/PlayMode.h"
 #include "game/strategy/DealtClasses.h"
 #include "game/strategy/SetSums.h"
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "game/cards/CardType.h"
-#include "game/cards/PlayMode.h"
+#include "game/poker/CardType.h"
+#include "game/poker/PlayMode.h"
 #include "game/strategy/CardCode.h"
 
 class ModeAnalyzer;

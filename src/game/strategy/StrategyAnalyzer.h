@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/cards/WinPayMap.h"
-#include "game/cards/WinType.h"
+#include "game/poker/WinPayMap.h"
+#include "game/poker/WinType.h"
 #include "game/strategy/CardCode.h"
 #include "game/strategy/DealtClasses.h"
 

@@ -46,9 +46,4 @@ TEST(MyExtension, ShortFormCountsThousandsFromOneThousand) {
     for (const auto& [value, text] : cases) EXPECT_EQ(MyExtension::ToShortForm(value), text) << value;
 }
 
-TEST(MyExtension, ReplaceAllDoesNotRescanWhatItInserted) {
-    EXPECT_EQ(MyExtension::ReplaceAll("a_b__c", "_", "__"), "a__b____c");
-    EXPECT_EQ(MyExtension::ReplaceAll("aaa", "a", ""), "");
-}
-
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/cards/EvalTable.h"
+#include "game/machines/EvalTable.h"
 #include "game/machines/TableFixture.h"
 #include "game/machines/TableStrategy.h"
 #include "game/presentation/UISettingPanel.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/cards/EvalTable.h"
+#include "game/machines/EvalTable.h"
 #include "game/presentation/TipPanel.h"
 #include "game/machines/TableFixture.h"
 

@@ -10,7 +10,7 @@
 #include "CaseNames.h"
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
-#include "game/cards/HandText.h"
+#include "game/poker/HandText.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

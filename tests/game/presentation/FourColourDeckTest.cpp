@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/art/ArtNames.h"
 #include "game/art/Palette.h"
-#include "game/cards/CardData.h"
+#include "game/poker/CardData.h"
 #include "game/cards/MyColor.h"
 #include "game/machines/MachineMultiPlay.h"
 #include "game/machines/MultiTableFixture.h"
@@ -76,7 +76,7 @@ TEST_F(FourColourDeckTest, TheSwitchRecoloursEveryCardLargeAndSmallAtOnceAndIsSt
     panel.OnBtnFourColorDeck();
     EXPECT_EQ(Stored(), 0);
     EXPECT_EQ(extra().txtCardName->color(), MyColor::red);
-    EXPECT_EQ(extra().cardTypeof4->sprite(), diamond->sprTypeOf4);
+    EXPECT_EQ(extra().cardTypeof4->sprite(), ctrl->listCardTypeOf4[3]);  // the table's own diamond
 }
 
 TEST_F(FourColourDeckTest, OnlyAStoredOneTurnsTheDeckOnAtStart) {

@@ -7,7 +7,8 @@
 #include "engine/core/RuntimeContext.h"
 #include "engine/services/SettingsAccess.h"
 #include "game/machines/TableFixture.h"
-#include "game/machines/TableRules.h"
+#include "game/machines/PayTable.h"
+#include "game/strategy/EvaluatorRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(StatsOfPlay, ARoundCountsItsHandBetAndWinWithTheCoins) {
 TEST_F(StatsOfPlay, FortyPoorHoldsWithoutHintOrTrainerCountTheirLostCoins) {
     ctrl->ResetMachine(LevelScene::JACKS_OR_BETTER, PlayMode::NormalPlay);
     // The same values, worked out apart from the table's own.
-    const TableRules tableRules(*ctrl, *ctrl->payTable, 5);
+    const EvaluatorRules tableRules(ctrl->payTable->dicWin, ctrl->wildType, 5);
     const StrategyAnalyzer analyzer(tableRules);
     double expectedCents = 0;
     for (int round = 0; round < 40; ++round) {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <random>
 
-#include "game/cards/EvalTable.h"
-#include "game/machines/TableRules.h"
+#include "game/poker/PokerTables.h"
+#include "game/strategy/EvaluatorRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {
@@ -27,10 +27,8 @@ class AnalyzerAgrees : public ::testing::TestWithParam<LevelScene> {};
 
 TEST_P(AnalyzerAgrees, OnEveryHandOfTheDeck) {
     constexpr int kLevel = 1;
-    EvalTable table;
-    table.Load(GetParam());
-    table.ctrl->curBetId = kLevel;
-    const TableRules rules(*table.ctrl, *table.payTable, 1);
+    const poker::Evaluator machine = RulesOf(GetParam());
+    const EvaluatorRules rules(machine.Rows(), machine.Wild(), 1);
     const StrategyAnalyzer analyzer(rules);
 
     std::vector<CardPtr> deck(kDeckSize);
@@ -43,13 +41,16 @@ TEST_P(AnalyzerAgrees, OnEveryHandOfTheDeck) {
         FiveCodes dealt = sorted;
         std::shuffle(dealt.begin(), dealt.end(), random);
         std::array<CardPtr, kHandSize> cards;
-        for (int i = 0; i < kHandSize; ++i) cards[i] = deck[dealt[i]];
-        Win::CheckWinUseCardData(cards);
-        const WinType machine = Win::GetMaxWin(*table.payTable).winType;
-        if (machine != analyzer.FinalWin(dealt, kLevel) && ++wrong <= 5) {
+        poker::Hand hand;
+        for (int i = 0; i < kHandSize; ++i) {
+            cards[i] = deck[dealt[i]];
+            hand[i] = cards[i]->AsCard();
+        }
+        const WinType paid = machine.Best(machine.Wins(hand, {.level = kLevel})).type;
+        if (paid != analyzer.FinalWin(dealt, kLevel) && ++wrong <= 5) {
             std::string text;
             for (const CardPtr& card : cards) text += card->cardName + "/" + std::to_string(card->cardTypeOf4) + " ";
-            ADD_FAILURE() << text << "machine " << EnumName(machine) << ", analyzer "
+            ADD_FAILURE() << text << "machine " << EnumName(paid) << ", analyzer "
                           << EnumName(analyzer.FinalWin(dealt, kLevel));
         }
     });
@@ -59,25 +60,23 @@ TEST_P(AnalyzerAgrees, OnEveryHandOfTheDeck) {
 
 // The extra hands of the multi-hand machine draw with replacement and may repeat a card.
 TEST_P(AnalyzerAgrees, OnHandsThatRepeatACard) {
-    EvalTable table;
-    table.Load(GetParam());
-    table.ctrl->curBetId = 1;
-    const TableRules rules(*table.ctrl, *table.payTable, 1);
+    const poker::Evaluator machine = RulesOf(GetParam());
+    const EvaluatorRules rules(machine.Rows(), machine.Wild(), 1);
     const StrategyAnalyzer analyzer(rules);
     std::mt19937 random(41);
     std::uniform_int_distribution<int> anyCard(0, kDeckSize - 1);
     std::uniform_int_distribution<int> anySuit(0, kSuitCount - 1);
     for (int round = 0; round < 200'000; ++round) {
         FiveCodes hand{};
-        std::vector<CardPtr> cards;
-        for (CardCode& code : hand) {
+        poker::Hand cards;
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            CardCode& code = hand[i];
             // Few ranks and suits, so repeats and flushes come often.
             code = round % 2 ? static_cast<CardCode>(anyCard(random))
                              : MakeCardCode(static_cast<CardType>(anyCard(random) % 3 * 4), anySuit(random) % 2);
-            cards.push_back(std::make_shared<const CardData>(RankOf(code), SuitOf(code)));
+            cards[i] = {RankOf(code), SuitOf(code)};
         }
-        Win::CheckWinUseCardData(cards);
-        ASSERT_EQ(Win::GetMaxWin(*table.payTable).winType, analyzer.FinalWin(hand, 1)) << round;
+        ASSERT_EQ(machine.Best(machine.Wins(cards, {})).type, analyzer.FinalWin(hand, 1)) << round;
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "game/cards/EvalTable.h"
-#include "game/machines/TableRules.h"
+#include "game/poker/PokerTables.h"
+#include "game/strategy/EvaluatorRules.h"
 #include "game/strategy/FinalHands.h"
 #include "game/strategy/HoldSums.h"
 #include "game/strategy/ModeAnalyzer.h"
@@ -20,20 +20,19 @@ namespace {
 class ModeGame {
 public:
     ModeGame(LevelScene game, PlayMode mode) {
-        table_.Load(game);
-        rules_ = std::make_unique<TableRules>(*table_.ctrl, *table_.payTable, 1);
+        const GameTable table = TableOf(game);
+        rules_ = std::make_unique<EvaluatorRules>(table.rows, table.wild, 1);
         analyzer_ = std::make_unique<StrategyAnalyzer>(*rules_);
         mode_ = std::make_unique<ModeAnalyzer>(*analyzer_, mode);
         mode_->Work(WorkBudget::Unlimited());
     }
     const StrategyAnalyzer& analyzer() const { return *analyzer_; }
     const ModeAnalyzer& mode() const { return *mode_; }
-    CardType wild() const { return table_.ctrl->wildType; }
-    const TableRules& rules() const { return *rules_; }
+    CardType wild() const { return rules_->WildRank(); }
+    const EvaluatorRules& rules() const { return *rules_; }
 
 private:
-    EvalTable table_;
-    std::unique_ptr<TableRules> rules_;
+    std::unique_ptr<EvaluatorRules> rules_;
     std::unique_ptr<StrategyAnalyzer> analyzer_;
     std::unique_ptr<ModeAnalyzer> mode_;
 };
@@ -103,9 +102,9 @@ TEST(ModeReturns, TheLadderPaysMoreThanPlayingEachLevelAsASingleHand) {
 
 TEST(ModeReturns, AllFiveHeldEveryHandPaysTheDealtHand) {
     const ModeGame game(LevelScene::MULTIPLAY_JACKES_OR_BETTER, PlayMode::MultiPlay);
-    const std::vector<CardPtr> royal = EvalTable::Hand("Ts Js Qs Ks As");
+    const poker::Hand royal = HandFrom("Ts Js Qs Ks As");
     FiveCodes sorted{};
-    for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = MakeCardCode(royal[i]->cardType, royal[i]->cardTypeOf4);
+    for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = MakeCardCode(royal[i].rank, royal[i].suit);
     std::sort(sorted.begin(), sorted.end());
     const hold_math::SubsetRanks ranks = hold_math::RanksOfSubsets(sorted);
     const int dealtClass = game.analyzer().Hands().ClassOf(sorted);
@@ -121,9 +120,8 @@ TEST(ModeReturns, AllFiveHeldEveryHandPaysTheDealtHand) {
 }
 
 TEST(ModeReturns, TablesBuiltASliceAtATimeAreTheTablesBuiltAtOnce) {
-    EvalTable table;
-    table.Load(LevelScene::DEUCES_WILD);
-    const TableRules rules(*table.ctrl, *table.payTable, 5);
+    const GameTable table = TableOf(LevelScene::DEUCES_WILD);
+    const EvaluatorRules rules(table.rows, table.wild, 5);
     const StrategyAnalyzer atOnce(rules);
     StrategyAnalyzer sliced(rules, StrategyAnalyzer::Later::kBuild);
     EXPECT_FALSE(sliced.IsBuilt());

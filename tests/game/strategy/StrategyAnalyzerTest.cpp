@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/cards/EvalTable.h"
-#include "game/machines/TableRules.h"
+#include "game/poker/PokerTables.h"
+#include "game/strategy/EvaluatorRules.h"
 #include "game/strategy/StrategyAnalyzer.h"
 
 namespace {
@@ -23,19 +23,12 @@ WinPayMap OneLevel(std::initializer_list<std::pair<WinType, std::int64_t>> rows)
 // The evaluator running a table built here, as the machine would load it.
 class CustomTable {
 public:
-    CustomTable(const WinPayMap& rows, CardType wild) {
-        table_.payTable->dicWin = rows;
-        table_.ctrl->wildType = wild;
-        table_.ctrl->del_checkWin = Win::GetDelegateByTable(*table_.payTable);
-        rules_ = std::make_unique<TableRules>(*table_.ctrl, *table_.payTable, 1);
-        analyzer_ = std::make_unique<StrategyAnalyzer>(*rules_);
-    }
-    const StrategyAnalyzer& analyzer() const { return *analyzer_; }
+    CustomTable(const WinPayMap& rows, CardType wild) : rules_(rows, wild, 1), analyzer_(rules_) {}
+    const StrategyAnalyzer& analyzer() const { return analyzer_; }
 
 private:
-    EvalTable table_;
-    std::unique_ptr<TableRules> rules_;
-    std::unique_ptr<StrategyAnalyzer> analyzer_;
+    EvaluatorRules rules_;
+    StrategyAnalyzer analyzer_;
 };
 
 struct PublishedReturn {
@@ -90,10 +83,10 @@ TEST_P(PublishedTable, PerfectPlayReturnsThePublishedFigure) {
 INSTANTIATE_TEST_SUITE_P(Tables, PublishedTable, ::testing::ValuesIn(kPublished),
                          [](const auto& info) { return std::string(info.param.name); });
 
-FiveCodes Codes(std::string_view hand) {
+FiveCodes Codes(const std::string& hand) {
     FiveCodes codes{};
-    const std::vector<CardPtr> cards = EvalTable::Hand(hand);
-    for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = MakeCardCode(cards[i]->cardType, cards[i]->cardTypeOf4);
+    const poker::Hand cards = HandFrom(hand);
+    for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = MakeCardCode(cards[i].rank, cards[i].suit);
     return codes;
 }
 
@@ -150,16 +143,12 @@ TEST(StrategyAnalyzer, EqualHoldsAreListedInMaskOrder) {
     EXPECT_EQ(holds[1].ev, holds[3].ev);
 }
 
-TEST(StrategyAnalyzer, AskingTheRulesLeavesTheTableAsItWas) {
-    EvalTable table;
-    table.Load(LevelScene::JACKS_OR_BETTER);
-    table.ctrl->curBetId = 3;
-    table.Evaluate("Qs Qh 3c 5d 9h");
-    const TableRules rules(*table.ctrl, *table.payTable, 5);
+// A view that rewrites its loaded table (the multi modes' coin columns) does not reach rules already built.
+TEST(StrategyAnalyzer, RulesKeepTheTableTheyWereBuiltFrom) {
+    GameTable table = TableOf(LevelScene::JACKS_OR_BETTER);
+    const EvaluatorRules rules(table.rows, table.wild, 5);
+    for (auto& [type, pays] : table.rows) pays[4] = 0;
     const StrategyAnalyzer analyzer(rules);
-    EXPECT_EQ(table.ctrl->curBetId, 3);
-    ASSERT_EQ(Win::listWins.size(), 1u);
-    EXPECT_EQ(Win::listWins[0].winType, JACKS_OR_BETTER);
     // The machine's own table at level 5 is 9/6 with a 4000-credit royal.
     EXPECT_NEAR(analyzer.Solve(5).returnRate, 0.99543904, 0.00001);
 }
