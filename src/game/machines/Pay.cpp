@@ -34,8 +34,8 @@ std::array<eng::Text*, 5> Pay::BetTexts() const {
     return {txtBet1.get(), txtBet2.get(), txtBet3.get(), txtBet4.get(), txtBet5.get()};
 }
 
-void Pay::SetPay(WinType type, CardType wild, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3, std::int64_t bet4,
-                 std::int64_t bet5) {
+void Pay::SetPay(WinType type, CardType wild, std::int64_t bet1, std::int64_t bet2, std::int64_t bet3,
+                 std::int64_t bet4, std::int64_t bet5) {
     winType = type;
     Write(txtName, poker::HandName(type, wild));
     amounts_ = {bet1, bet2, bet3, bet4, bet5};

@@ -200,7 +200,7 @@ TEST_F(PayTableViewTest, ATrioGameShowsItsNamesakesTableNotTheGameBefore) {
     EXPECT_EQ(ShownRows(), 10);
     machine->playMode = PlayMode::MultiStrike;
     table->ResetPayTable(L::MULTISTRIKE_TRIO_JACKES_OR_BETTER);
-    EXPECT_EQ(ctrl->wildType, CardType::None);
+    EXPECT_EQ(table->wildType, CardType::None);  // not the deuces of the game before
     EXPECT_EQ(ShownRows(), 9);
     EXPECT_EQ(table->txtLevelName->text(), "TRIO JACKS OR BETTER");
     EXPECT_EQ(Reads(0), "ROYAL FLUSH|80K|160K|240K|400K|600K");
