@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Viewport.h"
 
 namespace eng {
 
@@ -44,6 +45,9 @@ public:
     const DrawList& drawList() const { return drawList_; }
     // Output size in pixels of the draw list (the window, or the reference size headless).
     void SetOutputSize(int width, int height);
+    // What of the output a notch or home indicator covers, in its pixels.
+    void SetSafeInsets(SafeInsets insets) { safeInsets_ = insets; }
+    const SafeInsets& safeInsets() const { return safeInsets_; }
     void AddSystem(std::unique_ptr<FrameSystem> system);
     template <class T>
     T* system() const {
@@ -75,6 +79,7 @@ private:
     TweenRunner tweens_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     DrawList drawList_;
+    SafeInsets safeInsets_;
     RuntimeClock clock_;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     double fixedAccumulator_ = 0;

@@ -8,6 +8,7 @@
 #include "app/Subcommands.h"
 #include "app/WindowSession.h"
 #include "platform/web/PageProbe.h"
+#include "platform/web/PageSafeArea.h"
 #include "platform/web/SyncedSettingsStore.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebMainLoop.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     // The session lives as long as the page.
     WindowSession* session = std::get<std::unique_ptr<WindowSession>>(opened).release();
     plat::web::PageProbe::Attach(session->runtime());
-    plat::web::RunMainLoop([session] { return session->Step(); });
+    plat::web::RunMainLoop([session] {
+        session->runtime().SetSafeInsets(plat::web::PageSafeInsets());
+        return session->Step();
+    });
     return 0;
 }

@@ -6,6 +6,14 @@
 #include "engine/core/SceneObject.h"
 
 namespace eng {
+namespace {
+void PinTo(SceneObject& root, Vec2 size) {
+    RectLayout& r = root.rect();
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    r.sizeDelta = size;
+    r.anchoredPosition = {0, 0};
+}
+}  // namespace
 
 Viewport CanvasScaler::Fit(int outputWidth, int outputHeight) {
     if (outputWidth <= 0 || outputHeight <= 0)
@@ -13,22 +21,36 @@ Viewport CanvasScaler::Fit(int outputWidth, int outputHeight) {
     return Viewport::Fit(outputWidth, outputHeight);
 }
 
+Viewport CanvasScaler::FitOfOutput() {
+    if (!Runtime::exists()) return Fit(0, 0);
+    const DrawList& out = Runtime::current().drawList();
+    return Fit(out.width, out.height);
+}
+
+// The canvas always reaches the output's top and bottom edges (any bars are at the sides).
+void CanvasScaler::SetOutputSize(int outputWidth, int outputHeight, SafeInsets safePixels) {
+    viewport_ = Fit(outputWidth, outputHeight);
+    const bool sized = outputWidth > 0 && outputHeight > 0;
+    safeInsets_ = sized ? SafeInsets{safePixels.top / viewport_.scale, safePixels.bottom / viewport_.scale} : SafeInsets{};
+}
+
 CanvasScaler& Canvas::scaler() const {
     if (auto* s = GetComponent<CanvasScaler>()) return *s;
     return gameObject().AddComponent<CanvasScaler>();
 }
 
-void Canvas::Awake() {
-    PinToReference(gameObject());
-    scaler();
+void Canvas::FitToOutput() {
+    CanvasScaler& s = scaler();
+    if (Runtime::exists()) {
+        const Runtime& runtime = Runtime::current();
+        s.SetOutputSize(runtime.drawList().width, runtime.drawList().height, runtime.safeInsets());
+    }
+    PinTo(gameObject(), s.canvasSize());
 }
 
-void Canvas::PinToReference(SceneObject& root) {
-    RectLayout& r = root.rect();
-    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
-    r.sizeDelta = CanvasScaler::kReferenceResolution;
-    r.anchoredPosition = {0, 0};
-}
+void Canvas::Awake() { FitToOutput(); }
+
+void Canvas::PinToOutput(SceneObject& root) { PinTo(root, CanvasScaler::FitOfOutput().size); }
 
 void Canvas::InDrawOrder(std::vector<Canvas*>& out) {
     out.clear();

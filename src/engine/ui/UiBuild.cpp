@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeAreaAnchor.h"
 #include "engine/ui/Text.h"
 
 namespace eng::ui {
@@ -32,7 +33,7 @@ void Decorate(Text& text, std::string content, const TextOptions& options) {
 
 SceneObject& NewCanvas(Scene& scene, std::string name, int sortingOrder, Color letterbox) {
     SceneObject& root = scene.CreateRoot(std::move(name));
-    Canvas::PinToReference(root);
+    Canvas::PinToOutput(root);
     root.AddComponent<CanvasScaler>();
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.SetSortingOrder(sortingOrder);
@@ -40,9 +41,23 @@ SceneObject& NewCanvas(Scene& scene, std::string name, int sortingOrder, Color l
     return root;
 }
 
+namespace {
+// Anchored to the edge of a reference-high parent, the object lies where it
+// would lie centred; the anchor keeps it there as the parent grows.
+void KeepToEdge(SceneObject& o, Edge edge) {
+    if (edge == Edge::None) return;
+    RectLayout& r = o.rect();
+    const bool top = edge == Edge::Top;
+    r.anchorMin.y = r.anchorMax.y = top ? 1.0f : 0.0f;
+    r.anchoredPosition.y += (top ? -1 : 1) * Viewport::kReferenceHeight / 2;
+    o.AddComponent<SafeAreaAnchor>().edge = top ? SafeAreaAnchor::Edge::Top : SafeAreaAnchor::Edge::Bottom;
+}
+}  // namespace
+
 SceneObject& NewObject(SceneObject& parent, std::string name, Place place) {
     SceneObject& o = parent.CreateChild(std::move(name));
     o.SetCentered(place.at, place.size);
+    KeepToEdge(o, place.edge);
     return o;
 }
 
@@ -55,6 +70,12 @@ SceneObject& NewStretched(SceneObject& parent, std::string name) {
 Image& NewImage(SceneObject& parent, std::string name, Place place, const ImageOptions& options) {
     Image& image = NewObject(parent, std::move(name), place).AddComponent<Image>();
     Decorate(image, options);
+    return image;
+}
+
+Image& NewCover(SceneObject& parent, std::string name, const ImageOptions& options, CanvasCover::Fit fit) {
+    Image& image = NewImage(parent, std::move(name), {.size = CanvasScaler::kReferenceResolution}, options);
+    image.gameObject().AddComponent<CanvasCover>().fit = fit;
     return image;
 }
 

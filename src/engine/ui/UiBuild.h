@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Fonts.h"
+#include "engine/ui/CanvasCover.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace eng {
@@ -22,10 +23,18 @@ class Text;
 //   Text& coins = ui::NewText(canvas, "txtCoins", "0", {.at = {0, 600}, .size = {400, 60}}, {.size = 40});
 namespace ui {
 
+// Which edge of its parent an object keeps to when the canvas grows taller
+// than the reference (a phone): none stays centred with the parent.
+enum class Edge { None, Top, Bottom };
+
 // Every field has an initializer, so designated initializers may leave any out.
+// at is the place on the reference canvas; an object kept to an edge keeps its
+// distance from that edge of a parent spanning the canvas's height, clear of
+// a notch or home indicator.
 struct Place {
     Vec2 at{};
     Vec2 size{100, 100};
+    Edge edge = Edge::None;
 };
 
 struct ImageOptions {
@@ -45,9 +54,12 @@ struct TextOptions {
     bool raycastTarget = false;  // labels let taps through to what lies under them
 };
 
-// A canvas root (with its scaler) on the scene, pinned to the reference rect.
+// A canvas root (with its scaler) on the scene, pinned to the canvas of the output.
 SceneObject& NewCanvas(Scene& scene, std::string name, int sortingOrder = 0, Color letterbox = Color::Black());
 SceneObject& NewObject(SceneObject& parent, std::string name, Place place = {});
+// A reference-sized image at the parent's centre that covers the whole canvas however tall it grows.
+Image& NewCover(SceneObject& parent, std::string name, const ImageOptions& options,
+                CanvasCover::Fit fit = CanvasCover::Fit::Stretch);
 // Fills the parent's rect.
 SceneObject& NewStretched(SceneObject& parent, std::string name);
 Image& NewImage(SceneObject& parent, std::string name, Place place, const ImageOptions& options = {});

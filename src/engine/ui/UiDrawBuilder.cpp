@@ -15,11 +15,11 @@ namespace {
 
 // Canvas units (y up) to output pixels (y down).
 Affine CanvasToOutput(const Viewport& vp) {
-    return {vp.scale, 0, 0, -vp.scale, vp.offset.x, vp.offset.y + Viewport::kReferenceHeight * vp.scale};
+    return {vp.scale, 0, 0, -vp.scale, vp.offset.x, vp.offset.y + vp.size.y * vp.scale};
 }
 
 Rect CanvasArea(const Viewport& vp) {
-    return {vp.offset.x, vp.offset.y, Viewport::kReferenceWidth * vp.scale, Viewport::kReferenceHeight * vp.scale};
+    return {vp.offset.x, vp.offset.y, vp.size.x * vp.scale, vp.size.y * vp.scale};
 }
 
 // What drawing one canvas needs at every graphic.
@@ -49,8 +49,8 @@ void UiDrawBuilder::Build(DrawList& out) {
 }
 
 void UiDrawBuilder::BuildCanvas(Canvas& canvas, DrawList& out) {
+    canvas.FitToOutput();
     CanvasScaler& scaler = canvas.scaler();
-    scaler.SetOutputSize(out.width, out.height);
     const CanvasPass pass{out, CanvasToOutput(scaler.viewport()), CanvasArea(scaler.viewport()),
                           scaler.viewport().scale};
     // One captured pointer fits the visitor's own storage: no allocation per canvas.

@@ -15,6 +15,7 @@ void BigWinShow::Rain(int coinsAtOnce, float seconds) {
     falls_.resize(coins.size());
     activeCoins_ = std::clamp(coinsAtOnce, 0, static_cast<int>(coins.size()));
     rainLeft_ = seconds;
+    fallHeight_ = (rainArea ? rainArea->rectSize().y : 0) + 2 * fallMargin;
     for (std::size_t i = 0; i < static_cast<std::size_t>(activeCoins_); ++i) Drop(i, false);
 }
 
@@ -29,8 +30,8 @@ void BigWinShow::Drop(std::size_t coin, bool fromTheTop) {
     Fall& fall = falls_[coin];
     fall.falling = true;
     fall.x = Next(-fallWidth / 2, fallWidth / 2);
-    fall.y = fallHeight / 2 + (fromTheTop ? Next(0, 60) : Next(0, fallHeight * 0.6f));
-    fall.speed = fallHeight / Next(kFallSecondsMin, kFallSecondsMax);
+    fall.y = fallHeight_ / 2 + (fromTheTop ? Next(0, 60) : Next(0, fallHeight_ * 0.6f));
+    fall.speed = fallHeight_ / Next(kFallSecondsMin, kFallSecondsMax);
     fall.drift = Next(-40, 40);
     fall.spin = Next(1.2f, 2.6f);
     fall.phase = Next(0, kTwoPi);
@@ -44,7 +45,7 @@ void BigWinShow::Move(std::size_t coin, float seconds) {
     fall.x += fall.drift * seconds;
     fall.phase += fall.spin * kTwoPi * seconds;
     eng::SceneObject& object = coins[coin]->gameObject();
-    if (fall.y < -fallHeight / 2) {
+    if (fall.y < -fallHeight_ / 2) {
         if (raining() && static_cast<int>(coin) < activeCoins_) return Drop(coin, true);
         fall.falling = false;
         object.SetActive(false);

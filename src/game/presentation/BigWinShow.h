@@ -21,7 +21,9 @@ public:
     eng::Ref<eng::Image> imgRays;
     eng::Ref<eng::Image> imgGlow;
     std::vector<eng::Ref<eng::Image>> coins;  // the pool the rain draws from, hidden when idle
-    float fallHeight = 1500;                  // canvas units from above the top to below the bottom
+    // The coins fall from above its top to below its bottom (the screen, as tall as it is).
+    eng::Ref<eng::SceneObject> rainArea;
+    float fallMargin = 60;  // canvas units above and below it
     float fallWidth = 720;
 
     // Starts `coinsAtOnce` coins falling, each one falling again until the rain stops after `seconds`.
@@ -45,6 +47,7 @@ private:
     std::vector<Fall> falls_;
     int activeCoins_ = 0;
     float rainLeft_ = 0;
+    float fallHeight_ = 0;  // the rain area's height and margins, taken as the rain starts
     float glowTime_ = 0;
     std::uint32_t seed_ = 0x9e3779b9u;
 };

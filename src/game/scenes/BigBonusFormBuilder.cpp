@@ -126,8 +126,8 @@ void BuildButtons(eng::SceneObject& root, BigBonusForm& form) {
 }  // namespace
 
 void BuildBigBonusForm(eng::SceneObject& parent) {
-    eng::SceneObject& root = eng::ui::NewImage(parent, "BigBonusForm", {.size = {720, 1280}},
-                                               SpriteOrColour(names::kLobbyBackground, palette::kNavyDark))
+    eng::SceneObject& root = eng::ui::NewCover(parent, "BigBonusForm",
+                                               SpriteOrColour(names::kLobbyBackground, palette::kNavyDark), eng::CanvasCover::Fit::KeepAspect)
                                  .gameObject();
     BigBonusForm& form = root.AddComponent<BigBonusForm>();
     eng::Text& title = eng::ui::NewText(root, "txtWheelTitle", "BONUS WHEEL", {.at = {0, 540}, .size = {620, 110}},

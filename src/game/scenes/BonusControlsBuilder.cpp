@@ -93,7 +93,7 @@ void BuildBonusControls(eng::SceneObject& lobby) {
 }
 
 void BuildTimeCollect(eng::SceneObject& screens) {
-    eng::SceneObject& bar = eng::ui::NewImage(screens, "UITimeCollect", {.at = {0, kBarY}, .size = kBarSize},
+    eng::SceneObject& bar = eng::ui::NewImage(screens, "UITimeCollect", {.at = {0, kBarY}, .size = kBarSize, .edge = eng::ui::Edge::Bottom},
                                               SpriteOrColour(names::kCoinPlate, palette::kNavyDark, false))
                                 .gameObject();
     UITimeCollect& view = bar.AddComponent<UITimeCollect>();

@@ -106,8 +106,7 @@ eng::Button& NewPageButton(eng::SceneObject& panel, const char* name, float x, c
 
 LevelChoosePanel& BuildLevelChoosePanel(eng::SceneObject& parent) {
     eng::SceneObject& root = eng::ui::NewStretched(parent, "LevelChoosePanel");
-    eng::ui::NewImage(root, "imgBackground", {.size = {720, 1280}},
-                      SpriteOrColour(art::names::kLobbyBackground, palette::kNavyDark));
+    eng::ui::NewCover(root, "imgBackground", SpriteOrColour(art::names::kLobbyBackground, palette::kNavyDark), eng::CanvasCover::Fit::KeepAspect);
     LevelChoosePanel& panel = root.AddComponent<LevelChoosePanel>();
     panel.objNormalPlayBG = BuildList(root, kLists[0]);
     panel.objMultiPlayBG = BuildList(root, kLists[1]);

@@ -19,8 +19,7 @@ namespace palette = art::palette;
 
 void BuildLoadingScreen(eng::Scene& scene) {
     eng::SceneObject& canvas = eng::ui::NewCanvas(scene, "Canvas", 0, palette::kNavyDark);
-    eng::ui::NewImage(canvas, "imgBackground", {.size = {720, 1280}},
-                      SpriteOrColour(names::kLobbyBackground, palette::kNavyDark));
+    eng::ui::NewCover(canvas, "imgBackground", SpriteOrColour(names::kLobbyBackground, palette::kNavyDark), eng::CanvasCover::Fit::KeepAspect);
     eng::ui::ImageOptions title = SpriteOrColour(names::kTitleLogo, eng::Color::Clear(), false);
     title.preserveAspect = true;
     eng::ui::NewImage(canvas, "imgTitle", {.at = {0, 220}, .size = {640, 260}}, title);

@@ -73,7 +73,7 @@ eng::ui::TextOptions Caption(float size, eng::Color color = palette::kGold) {
 
 void BuildCoins(UILobby& ui, eng::SceneObject& lobby) {
     eng::SceneObject& plate =
-        eng::ui::NewImage(lobby, "objCoins", {.at = {-175, kTopBarY}, .size = {300, 60}},
+        eng::ui::NewImage(lobby, "objCoins", {.at = {-175, kTopBarY}, .size = {300, 60}, .edge = eng::ui::Edge::Top},
                           SpriteOrColour(names::kCoinPlate, palette::kNavyDark, false))
             .gameObject();
     eng::ui::NewImage(plate, "imgCoin", {.at = {-138, 0}, .size = {68, 68}},
@@ -93,7 +93,7 @@ void BuildCoins(UILobby& ui, eng::SceneObject& lobby) {
 }
 
 void BuildLevel(UILobby& ui, eng::SceneObject& lobby) {
-    eng::SceneObject& bar = eng::ui::NewImage(lobby, "imgExpBar", {.at = {178, kTopBarY}, .size = {190, 30}},
+    eng::SceneObject& bar = eng::ui::NewImage(lobby, "imgExpBar", {.at = {178, kTopBarY}, .size = {190, 30}, .edge = eng::ui::Edge::Top},
                                               SpriteOrColour(names::kExpBarFrame, palette::kNavyDark, false))
                                 .gameObject();
     eng::Image& fill = eng::ui::NewImage(bar, "imgExpFill", {.size = {182, 22}},
@@ -103,7 +103,7 @@ void BuildLevel(UILobby& ui, eng::SceneObject& lobby) {
     ui.imgExpFill = fill;
     // After the bar, so the badge overlaps its left end.
     // A tap on the badge tells where the player stands.
-    eng::Button& badgeButton = eng::ui::NewButton(lobby, "imgLevelBadge", {.at = {56, kTopBarY}, .size = {70, 78}},
+    eng::Button& badgeButton = eng::ui::NewButton(lobby, "imgLevelBadge", {.at = {56, kTopBarY}, .size = {70, 78}, .edge = eng::ui::Edge::Top},
                                                   SpriteOrColour(names::kLevelBadge, palette::kRoyal));
     badgeButton.onClick.Add(ui, [owner = &ui] { owner->ShowLevelTip(); });
     eng::SceneObject& badge = badgeButton.gameObject();
@@ -117,7 +117,7 @@ void BuildLevel(UILobby& ui, eng::SceneObject& lobby) {
 
 void BuildSettingsControl(eng::SceneObject& lobby) {
     const bool drawn = eng::SpriteLibrary::Get().Find(names::kButtonSettings) != nullptr;
-    eng::Button& button = eng::ui::NewButton(lobby, "btnSettings", {.at = {316, kTopBarY}, .size = {72, 72}},
+    eng::Button& button = eng::ui::NewButton(lobby, "btnSettings", {.at = {316, kTopBarY}, .size = {72, 72}, .edge = eng::ui::Edge::Top},
                                              SpriteOrColour(names::kButtonSettings, palette::kRoyal),
                                              drawn ? "" : "SET", Caption(22, palette::kWhite));
     button.onClick.Add([] {
@@ -190,7 +190,7 @@ void BuildChristmasSkin(UILobby& ui, eng::SceneObject& lobby) {
         return object;
     };
     // Hung along the top edge, behind the coin and level displays.
-    picture(names::kGarland, {.at = {0, 606}, .size = {720, 88}});
+    picture(names::kGarland, {.at = {0, 606}, .size = {720, 88}, .edge = eng::ui::Edge::Top});
     picture(names::kHolly, {.at = {-250, 480}, .size = {110, 88}});
     picture(names::kHolly, {.at = {250, 480}, .size = {110, 88}}).SetLocalScale({-1, 1});
     constexpr std::array<Place, 5> kFlakes{{{{-300, 360}, {40, 40}},
@@ -204,8 +204,7 @@ void BuildChristmasSkin(UILobby& ui, eng::SceneObject& lobby) {
 
 void BuildLobbyMain(UILobby& ui, eng::SceneObject& lobby, LevelChoosePanel& panel) {
     ui.lobby = lobby;
-    eng::ui::NewImage(lobby, "imgBackground", {.size = {720, 1280}},
-                      SpriteOrColour(names::kLobbyBackground, palette::kNavyDark));
+    eng::ui::NewCover(lobby, "imgBackground", SpriteOrColour(names::kLobbyBackground, palette::kNavyDark), eng::CanvasCover::Fit::KeepAspect);
     eng::ui::NewImage(lobby, "imgTitle", {.at = {0, 405}, .size = {600, 244}},
                       Picture(names::kTitleLogo, true));
     BuildChristmasSkin(ui, lobby);
@@ -214,6 +213,6 @@ void BuildLobbyMain(UILobby& ui, eng::SceneObject& lobby, LevelChoosePanel& pane
     BuildSettingsControl(lobby);
     BuildModeButtons(lobby, panel);
     BuildLeftView(ui, lobby);
-    eng::ui::NewText(lobby, "txtFooter", "Play coins have no cash value", {.at = {0, -622}, .size = {600, 28}},
+    eng::ui::NewText(lobby, "txtFooter", "Play coins have no cash value", {.at = {0, -622}, .size = {600, 28}, .edge = eng::ui::Edge::Bottom},
                      {.size = theme::type::kSmall, .color = theme::kTextFaint});
 }

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "engine/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Viewport.h"
 #include "engine/services/DevMode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
@@ -64,7 +63,7 @@ void BuildTableScreen(eng::Scene& scene) {
     MachineCtrl& table = table_builder::BuildTable(screens);
     if (eng::DevMode::enabled()) BuildTestTool(table.gameObject());
     // Over the table: the way back is always at hand.
-    eng::Button& back = eng::ui::NewButton(screens, "btnBack", {.at = {-318, 598}, .size = {68, 68}},
+    eng::Button& back = eng::ui::NewButton(screens, "btnBack", {.at = {-318, 598}, .size = {68, 68}, .edge = eng::ui::Edge::Top},
                                            SpriteOrColour(names::kButtonBack, palette::kRoyal));
     back.onClick.Add(ui, [lobby = &ui] { lobby->OnBtnBack(); });
     ui.btnBack = back;
@@ -84,14 +83,10 @@ void BuildPanels(eng::Scene& scene) {
     BuildTipPanel(canvas);
     BuildAnimTool(canvas);
     // Opaque as the lobby opens; it fades away at set-up.
-    LobbyOf(scene).imgBigMask = eng::ui::NewImage(canvas, "imgBigMask", {.size = {720, 1280}},
-                                                  {.color = theme::kLetterbox});
+    LobbyOf(scene).imgBigMask = eng::ui::NewCover(canvas, "imgBigMask", {.color = theme::kLetterbox});
 }
 
-float OutputScale() {
-    const eng::DrawList& out = eng::Runtime::current().drawList();
-    return out.width > 0 && out.height > 0 ? eng::Viewport::Fit(out.width, out.height).scale : 1;
-}
+float OutputScale() { return eng::CanvasScaler::FitOfOutput().scale; }
 
 // Lays out every text built as it will first be drawn, so its glyphs are in the atlas before the lobby shows.
 void BakeGlyphs(eng::Scene& scene) {

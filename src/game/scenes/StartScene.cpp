@@ -32,7 +32,7 @@ void BuildRunLongObjects(eng::Scene& scene) {
 
 void BuildSplash(eng::Scene& scene) {
     eng::SceneObject& canvas = eng::ui::NewCanvas(scene, "Canvas", 0, palette::kNavyDark);
-    eng::ui::NewImage(canvas, "imgBackground", {.size = {720, 1280}}, {.color = palette::kNavyDark});
+    eng::ui::NewCover(canvas, "imgBackground", {.color = palette::kNavyDark});
     eng::Text& title = eng::ui::NewText(canvas, "txtTitle", "VIDEO POKER", {.size = {680, 120}},
                                         {.size = theme::type::kHero, .color = palette::kGold, .style = eng::FontStyle::Bold});
     title.SetOutline(palette::kGoldDark, 3);

@@ -59,8 +59,8 @@ eng::Image& NewLogo(eng::SceneObject& parent, std::string name, const char* spri
 
 MachineCtrl& BuildTable(eng::SceneObject& parent) {
     eng::SceneObject& root = eng::ui::NewStretched(parent, "MachineCtrl");
-    eng::ui::NewImage(root, "imgTable", {.size = {720, 1280}},
-                      SpriteOrColour(names::kTableBackground, art::palette::kFelt, false));
+    eng::ui::NewCover(root, "imgTable", SpriteOrColour(names::kTableBackground, art::palette::kFelt, false),
+                      eng::CanvasCover::Fit::KeepAspect);
     MachineCtrl& ctrl = root.AddComponent<MachineCtrl>();
     root.AddComponent<TableKeys>();
     SetPictures(ctrl);

@@ -61,7 +61,7 @@ std::vector<eng::ui::Place> ButtonRow(std::span<const float> widths, float gap) 
     const std::vector<float> x = RowCentres(widths, gap);
     std::vector<eng::ui::Place> places;
     for (std::size_t i = 0; i < widths.size(); ++i)
-        places.push_back({.at = {x[i], kButtonsY}, .size = {widths[i], kButtonHeight}});
+        places.push_back({.at = {x[i], kButtonsY}, .size = {widths[i], kButtonHeight}, .edge = eng::ui::Edge::Bottom});
     return places;
 }
 
@@ -86,7 +86,7 @@ void NewCreditsMeter(eng::SceneObject& parent, eng::ui::Place place) {
 std::vector<eng::ui::Place> MeterRow(int count, float width, float gap) {
     const std::vector<float> widths(static_cast<std::size_t>(std::max(count, 0)), width);
     std::vector<eng::ui::Place> places;
-    for (float x : RowCentres(widths, gap)) places.push_back({.at = {x, kMetersY}, .size = {width, kMeterHeight}});
+    for (float x : RowCentres(widths, gap)) places.push_back({.at = {x, kMetersY}, .size = {width, kMeterHeight}, .edge = eng::ui::Edge::Bottom});
     return places;
 }
 

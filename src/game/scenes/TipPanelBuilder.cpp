@@ -72,6 +72,7 @@ eng::Image& Picture(eng::SceneObject& parent, std::string name, Place place, con
 void BuildCelebration(TipPanel& tip, eng::SceneObject& panel) {
     eng::Button& skip = eng::ui::NewButton(panel, "btnWinSkip", {.at = kScreenFromPanel, .size = kScreenSize},
                                            {.color = eng::Color::Clear()});
+    skip.gameObject().AddComponent<eng::CanvasCover>();
     tip.btnWinSkip = skip;
     skip.onClick.Add(tip, [owner = &tip] { owner->SkipWinCount(); });
 
@@ -81,8 +82,10 @@ void BuildCelebration(TipPanel& tip, eng::SceneObject& panel) {
                                            art::names::kWinRays);
     show.imgGlow = Picture(panel, "imgWinGlow", {.at = kBannerAt, .size = {kGlowSize, kGlowSize}}, art::names::kWinRays);
     eng::SceneObject& rain = eng::ui::NewObject(panel, "objCoinRain", {.at = kScreenFromPanel, .size = kScreenSize});
+    rain.AddComponent<eng::CanvasCover>();
+    show.rainArea = rain;
     show.fallWidth = kScreenSize.x - kRainCoinSize;
-    show.fallHeight = kScreenSize.y + 2 * kRainCoinSize;
+    show.fallMargin = kRainCoinSize;
     for (int i = 0; i < kRainPool; ++i) {
         eng::Image& coin = Picture(rain, "imgRainCoin_" + std::to_string(i), {.size = {kRainCoinSize, kRainCoinSize}},
                                    art::names::kCoin);

@@ -12,7 +12,7 @@ using CommandTable = std::vector<eng::ScriptCommand>;
 
 // The driver's own commands, by group; each adds its commands to the table.
 namespace driver_commands {
-void AddRunCommands(CommandTable& table, ScriptSession& session);       // seed clock locale start wait frames quit stats
+void AddRunCommands(CommandTable& table, ScriptSession& session);       // seed clock locale start output wait frames quit stats
 void AddSettingsCommands(CommandTable& table);                          // set unset clear-settings settings
 void AddInputCommands(CommandTable& table, ScriptSession& session);     // tap press slide release key
 void AddReadoutCommands(CommandTable& table, ScriptSession& session);   // print state log screenshot

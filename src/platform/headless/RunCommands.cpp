@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "engine/services/Random.h"
 #include "engine/ui/NumberFormat.h"
@@ -46,6 +47,23 @@ ScriptOutcome Start(ScriptSession& session) {
     return ScriptOutcome::Ok();
 }
 
+// The output a phone or window would give, in pixels, with the bands its notch
+// and home indicator cover; the game lays itself out for it from the next frame.
+ScriptOutcome SetOutput(ScriptSession& session, const ScriptArgs& a) {
+    constexpr std::int64_t kMostPixels = 16384;
+    const auto width = a.Integer(0, 1, kMostPixels), height = a.Integer(1, 1, kMostPixels);
+    if (!width || !height)
+        return ScriptOutcome::Error("output needs WIDTH and HEIGHT in pixels from 1 to 16384, not \"" + a.From(0) + "\"");
+    std::optional<std::int64_t> insets[2] = {0, 0};
+    for (std::size_t i = 2; i < a.size(); ++i) insets[i - 2] = a.Integer(i, 0, *height / 2);
+    if (!insets[0] || !insets[1])
+        return ScriptOutcome::Error("output's TOP and BOTTOM bands are pixels from 0 to half the height, not \"" +
+                                    a.From(2) + "\"");
+    session.runtime().SetOutputSize(static_cast<int>(*width), static_cast<int>(*height));
+    session.runtime().SetSafeInsets({static_cast<float>(*insets[0]), static_cast<float>(*insets[1])});
+    return ScriptOutcome::Ok();
+}
+
 ScriptOutcome Wait(ScriptSession& session, const ScriptArgs& a) {
     auto seconds = a.Number(0);
     if (!seconds || *seconds < 0 || *seconds > kMostSeconds)
@@ -72,6 +90,9 @@ void AddRunCommands(CommandTable& table, ScriptSession& session) {
                      "format numbers as the locale TAG does (en-US until set)"});
     table.push_back({"start", "start", 0, 0, [&](const ScriptArgs&) { return Start(session); },
                      "open the first scene, as the program does at its start"});
+    table.push_back({"output", "output WIDTH HEIGHT [TOP BOTTOM]", 2, 4,
+                     [&](const ScriptArgs& a) { return SetOutput(session, a); },
+                     "draw to an output of WIDTH x HEIGHT pixels (720 x 1280 until set), TOP and BOTTOM pixels of it covered"});
     table.push_back({"wait", "wait SECONDS", 1, 1, [&](const ScriptArgs& a) { return Wait(session, a); },
                      "run the frames of SECONDS of simulated time"});
     table.push_back({"frames", "frames N", 1, 1, [&](const ScriptArgs& a) { return Frames(session, a); },

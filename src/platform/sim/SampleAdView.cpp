@@ -1,6 +1,7 @@
 #include "platform/sim/SampleAdView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasCover.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
@@ -26,6 +27,7 @@ namespace {
 // Over the paused ad, dimmed: give up the reward, or go on watching.
 eng::SceneObject& BuildQuestion(eng::SceneObject& overlay, SampleAdView::Actions& actions) {
     eng::SceneObject& question = sim_overlay::Card(overlay, "objForfeit", {0, 0}, {720, 1280}, kDim);
+    question.AddComponent<eng::CanvasCover>();
     eng::SceneObject& card = sim_overlay::Card(question, "card", {0, 40}, {560, 340}, kLight);
     sim_overlay::Label(card, "txtForfeit", SampleAdView::kForfeitQuestion, {0, 70}, {500, 130}, 34, sim_overlay::kInk,
                        true);
