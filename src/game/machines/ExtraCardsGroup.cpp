@@ -24,15 +24,18 @@ void ExtraCardsGroup::ResetGroup() {
 
 void ExtraCardsGroup::GroupWin(const Win& win) {
     const std::string name = MachineCtrl::GetPayStr(win.winType);
-    if (txtWinTag) Label(*txtWinTag, name, win.winColor);
+    // The tag takes the name once the popped name has gone, so it never shows twice.
+    if (txtWinTag && !txtWin) Label(*txtWinTag, name, win.winColor);
     if (txtWin) {
         StopNameAnimations();
         Label(*txtWin, name, win.winColor);
         eng::tween::Scale(txtWin->gameObject(), 1.0f, kNamePopSeconds)->SetEase(eng::Ease::OutBack);
         eng::tween::Scale(txtWin->gameObject(), 0.0f, kNameShrinkSeconds)
             ->SetDelay(kNameShownSeconds)
-            ->OnComplete([text = eng::Ref<eng::Text>(txtWin)] {
+            ->OnComplete([text = eng::Ref<eng::Text>(txtWin), tag = eng::Ref<eng::Text>(txtWinTag), name,
+                          colour = win.winColor] {
                 if (text) text->SetText("");
+                if (tag) Label(*tag, name, colour);
             });
     }
     if (imgWin) {

@@ -146,11 +146,20 @@ TEST_F(MultiPlayLayout, AChangeOfHandsClearsTheLastRoundsMarks) {
     for (const auto& frame : multi->extraCardsGroup) EXPECT_EQ(frame->txtWinTag->text(), "");
 }
 
-TEST_F(MultiPlayLayout, AWinningMiniHandKeepsItsWinsNameUnderIt) {
+// The name pops over the hand, then stays on the tag under it: never both at once.
+TEST_F(MultiPlayLayout, AWinningMiniHandKeepsItsWinsNameUnderItOnceThePopIsOver) {
     ASSERT_NO_FATAL_FAILURE(PlayThreeJacksHeld());
+    int popping = 0;
+    for (const auto& frame : multi->extraCardsGroup) {
+        if (!frame->gameObject().activeInHierarchy() || frame->txtWin->text().empty()) continue;
+        ++popping;
+        EXPECT_EQ(frame->txtWinTag->text(), "") << "the tag waits while " << frame->txtWin->text() << " pops";
+    }
+    EXPECT_GT(popping, 0);
     RunSeconds(3);  // the popped name is gone again
     for (const auto& frame : multi->extraCardsGroup) {
         if (!frame->gameObject().activeInHierarchy()) continue;
+        EXPECT_EQ(frame->txtWin->text(), "");
         EXPECT_FALSE(frame->txtWinTag->text().empty()) << "three jacks held: every hand wins";
         EXPECT_EQ(frame->txtWinTag->plateColor(), frame->imgWin->color());
     }
