@@ -130,3 +130,29 @@ test('the game starts with the network cut once it was loaded', async () => {
   }
   assert.deepEqual(phone.errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
 });
+
+test('the top bar and the table\'s controls keep clear of a notch and a home indicator', async () => {
+  await phone.WaitForState({ screen: 'table' });  // the round kept by the reload
+  const kTop = 47, kBottom = 34;  // CSS pixels, as a notched phone reports them
+  const centreY = (path) => phone.page.evaluate((p) => Number(Module.ccall('vpoker_locate', 'string',
+    ['string', 'number', 'number'], [p, canvas.width, canvas.height]).split(' ')[1]), path);
+  const settled = async (path, isThere) => {
+    for (let tries = 0; tries < 100 && !isThere(await centreY(path)); ++tries) await phone.page.waitForTimeout(50);
+    return centreY(path);
+  };
+  const height = await phone.page.evaluate(() => canvas.height);
+  // Once the table has grown in from its logo, DEAL stands at the foot of the screen.
+  const deal = await settled('MachineNormalPlay/btnDeal', (y) => y > height * 0.85);
+  const back = await centreY('btnBack');
+  const cdp = await context.newCDPSession(phone.page);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: kTop, bottom: kBottom } });
+  try {
+    assert.ok(Math.abs(await settled('btnBack', (y) => y > back + 1) - back - kTop * 3) < 2,
+      'the way back moves below the notch');
+    assert.ok(Math.abs(deal - await centreY('MachineNormalPlay/btnDeal') - kBottom * 3) < 2,
+      'DEAL moves above the home indicator');
+  } finally {
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  }
+  assert.deepEqual(phone.errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
+});

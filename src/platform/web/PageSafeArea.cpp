@@ -4,12 +4,15 @@
 
 namespace plat::web {
 namespace {
-// A hidden probe padded by the insets gives them in CSS pixels; they are read
-// again only when the page changes size (a phone turned, a toolbar shown).
+// A hidden probe padded by the insets gives them in CSS pixels. They change
+// with the page's size (a phone turned) and when the browser settles its
+// bars, so they are read again on a change of size and twice a second.
 EM_JS(void, ReadSafeInsets, (float* top, float* bottom), {
+    const kRereadMs = 500;
     const canvas = Module['canvas'];
+    const now = performance.now();
     let safe = Module['vpSafeArea'];
-    if (!safe || safe.width !== innerWidth || safe.height !== innerHeight) {
+    if (!safe || safe.width !== innerWidth || safe.height !== innerHeight || now - safe.readAt > kRereadMs) {
         let probe = safe && safe.probe;
         if (!probe) {
             probe = document.createElement('div');
@@ -20,7 +23,7 @@ EM_JS(void, ReadSafeInsets, (float* top, float* bottom), {
         const style = getComputedStyle(probe);
         const pixelsPerCss = canvas && canvas.clientHeight > 0 ? canvas.height / canvas.clientHeight : devicePixelRatio;
         safe = Module['vpSafeArea'] = {
-            probe: probe, width: innerWidth, height: innerHeight,
+            probe: probe, width: innerWidth, height: innerHeight, readAt: now,
             top: (parseFloat(style.paddingTop) || 0) * pixelsPerCss,
             bottom: (parseFloat(style.paddingBottom) || 0) * pixelsPerCss,
         };
