@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/machines/RoundRecord.h"
+#include "game/poker/RoundRecord.h"
 
 namespace {
+using poker::Hand;
+using poker::RoundRecord;
+
 bool Playable(const RoundRecord& r) {
     const bool multi = r.mode == PlayMode::MultiPlay;
     return r.game >= LevelScene::JACKS_OR_BETTER && r.bet > 0 && r.betId >= 1 && r.betId <= 5 &&
@@ -16,25 +19,21 @@ bool Playable(const RoundRecord& r) {
            (!r.drawn || r.dealt) && (r.extraDrawn.empty() || (multi && r.drawn));
 }
 
-bool Same(const CardPtr& a, const CardPtr& b) {
-    return a && b && a->cardType == b->cardType && a->cardTypeOf4 == b->cardTypeOf4;
-}
-
-// Five cards of one deck: none missing, none twice.
-bool Dealable(const RoundRecord::Hand& hand) {
+// Five cards of one deck: each a card, none twice.
+bool Dealable(const Hand& hand) {
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        if (!hand[i]) return false;
+        if (hand[i].rank < CardType::_2 || hand[i].rank > CardType::_A || hand[i].suit < 0 || hand[i].suit > 3) return false;
         for (std::size_t j = i + 1; j < hand.size(); ++j)
-            if (Same(hand[i], hand[j])) return false;
+            if (hand[i] == hand[j]) return false;
     }
     return true;
 }
 
 // A hand the draw ended with: what was held stays where it was.
-bool DrawnFrom(const RoundRecord& r, const RoundRecord::Hand& drawn) {
+bool DrawnFrom(const RoundRecord& r, const Hand& drawn) {
     if (!Dealable(drawn)) return false;
     for (std::size_t i = 0; i < drawn.size(); ++i)
-        if (r.held[i] && !Same(drawn[i], (*r.dealt)[i])) return false;
+        if (r.held[i] && drawn[i] != (*r.dealt)[i]) return false;
     return true;
 }
 

@@ -138,7 +138,7 @@ void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
 }
 
 bool MachineCtrl::ResumeStoredRound() {
-    const std::optional<RoundRecord> round = stored_round::Load();
+    const std::optional<poker::RoundRecord> round = stored_round::Load();
     if (!round) return false;
     // The pay table is built for the chosen bet, so the round's bet is chosen first.
     if (chooseBetPanel) chooseBetPanel->ChooseRungOf(round->bet);

@@ -4,10 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/core/IntegerMath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
-#include "engine/services/Random.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -27,28 +25,6 @@
 #include "game/presentation/SoundNames.h"
 
 namespace parts = machine_parts;
-
-namespace {
-
-constexpr int kRankCount = 13;
-constexpr int kSuitCount = 4;
-
-bool HasWildRank(const CardData& card) {
-    const CardType wild = TableMachine::Ctrl().wildType;
-    return wild != CardType::None && card.cardType == wild;
-}
-
-bool WildIsSetAside() {
-    if (eng::Random::Range(0, MachineMultiPlay::kWildRedrawOdds) != 1) return false;
-    eng::Log::Info(MachineMultiPlay::kWildRedrawLog);
-    return true;
-}
-
-bool Holds(std::span<const CardPtr> hand, const CardData& card) {
-    return std::any_of(hand.begin(), hand.end(), [&](const CardPtr& c) { return c && parts::SameCard(*c, card); });
-}
-
-}  // namespace
 
 void MachineMultiPlay::Awake() {
     FindParts();
@@ -191,9 +167,9 @@ void MachineMultiPlay::CheckToDeal() {
     if (!data) return;
     parts::CountTo(txtWinCoins, 0);
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
-    RoundRecord round = NewRound();
+    poker::RoundRecord round = NewRound();
     round.hands = hands;
-    round.dealt = DealHand([this] { return GetRandCardData(true); });
+    round.dealt = FreshDealer().Deal();
     ChargeRound(*data, cost, hands, std::move(round));
     StartDealing(DealAnim());
     SetClickable(false);
@@ -235,12 +211,20 @@ void MachineMultiPlay::CopyHold(bool isHeld, int cardPosIndex) {
     }
 }
 
+poker::CardRule MachineMultiPlay::Rule() const {
+    return {Ctrl().wildType, kWildRedrawOdds, [] { eng::Log::Info(kWildRedrawLog); }};
+}
+
+poker::MultiHandDraw MachineMultiPlay::ExtraHands(const poker::HandJudge& judge) {
+    return poker::MultiHandDraw(listDealCards, chance_, Rule(), judge);
+}
+
 // The extra hands' fills come after the main hand's draw, in the order they are shown.
-void MachineMultiPlay::FixDraw(RoundRecord& round) {
-    round.drawn = DrawHand(round, [this] { return GetRandCardData(true); });
-    round.extraDrawn.assign(static_cast<std::size_t>(std::max(hands - 1, 0)), RoundRecord::Hand{});
-    for (std::size_t j : ExtraDrawOrder())
-        if (j < round.extraDrawn.size()) round.extraDrawn[j] = FillExtraHand(*round.drawn, round.held);
+void MachineMultiPlay::FixDraw(poker::RoundRecord& round) {
+    round.drawn = DrawHand(round);
+    const auto extraHands = static_cast<std::size_t>(std::max(hands - 1, 0));
+    const WinJudge judge = Judge();
+    round.extraDrawn = ExtraHands(judge).FillExtraHands(*round.dealt, round.held, ExtraDrawOrder(), extraHands);
 }
 
 eng::Routine MachineMultiPlay::DrawAnim() {
@@ -269,29 +253,14 @@ eng::Routine MachineMultiPlay::DrawMainHand() {
         parts::SetText(txtStateTip, MachineCtrl::GetPayStr(mainWin.winType));
 }
 
-// Bottom row first, each row left to right, up to the first hand not in play.
 std::vector<std::size_t> MachineMultiPlay::ExtraDrawOrder() const {
-    const std::size_t columns = static_cast<std::size_t>(std::max(extraCardCol, 1));
-    const std::size_t rows = (static_cast<std::size_t>(std::max(hands, 0)) + columns - 1) / columns;
-    std::vector<std::size_t> order;
-    for (std::size_t r = rows; r-- > 0;) {
-        for (std::size_t j = r * columns; j < (r + 1) * columns; ++j) {
-            if (j >= listExtraCards.size() || !IsExtraHandShown(j)) break;
-            order.push_back(j);
-        }
-    }
-    return order;
-}
-
-bool MachineMultiPlay::IsExtraHandShown(std::size_t j) const {
-    const MyCard* first = listExtraCards[j][0].get();
-    return first && first->gameObject().parent() && first->gameObject().parent()->activeSelf();
+    return poker::MultiHandDraw::DrawOrder(hands, extraCardCol, listExtraCards.size());
 }
 
 eng::Routine MachineMultiPlay::DrawExtraHand(std::size_t j) {
-    const RoundRecord* fixed = round();
+    const poker::RoundRecord* fixed = round();
     if (!fixed || j >= fixed->extraDrawn.size()) co_return;
-    const RoundRecord::Hand fill = fixed->extraDrawn[j];
+    const std::vector<CardPtr> fill = parts::FacesOf(Ctrl(), fixed->extraDrawn[j]);
     const Hand& hand = listExtraCards[j];
     for (std::size_t p = 0; p < hand.size(); ++p) {
         if (!hand[p] || IsHeldPosition(p)) continue;
@@ -301,37 +270,10 @@ eng::Routine MachineMultiPlay::DrawExtraHand(std::size_t j) {
     CheckCardsWin(parts::CardsOf(hand), true);
 }
 
-std::array<CardPtr, MachineMultiPlay::kHandSize> MachineMultiPlay::FillExtraHand(const RoundRecord::Hand& mainHand,
-                                                                                  const std::array<bool, kHandSize>& held) {
-    std::array<CardPtr, kHandSize> hand{};
-    for (std::size_t p = 0; p < hand.size(); ++p)
-        if (held[p]) hand[p] = mainHand[p];
-    FillFree(hand, held);
-    if (!Win::CheckWinUseCardData(hand).empty() && eng::Random::Range(0, 2) == 1) FillFree(hand, held);
-    return hand;
-}
-
-void MachineMultiPlay::FillFree(std::array<CardPtr, kHandSize>& hand, const std::array<bool, kHandSize>& held) {
-    for (std::size_t p = 0; p < hand.size(); ++p)
-        if (!held[p]) hand[p] = nullptr;
-    for (std::size_t p = 0; p < hand.size(); ++p)
-        if (!hand[p]) hand[p] = GetNewExtraCard(hand);
-}
-
 CardPtr MachineMultiPlay::GetRandCardData(bool isFromSamePoker) {
-    if (isFromSamePoker)
-        return parts::TakeCard(listDealCards, [](const CardData& card) { return HasWildRank(card) && WildIsSetAside(); });
-    const auto rank = static_cast<CardType>(eng::Random::Range(0, kRankCount));
-    auto card = std::make_shared<const CardData>(rank, eng::Random::Range(0, kSuitCount));
-    if (HasWildRank(*card) && !listDealCards.empty() && WildIsSetAside())
-        return listDealCards[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(listDealCards.size())))];
-    return card;
-}
-
-CardPtr MachineMultiPlay::GetNewExtraCard(std::span<const CardPtr> handSoFar) {
-    // A hand can hold at most four other cards, so a new one comes within a few draws.
-    for (;;)
-        if (CardPtr card = GetRandCardData(false); !Holds(handSoFar, *card)) return card;
+    if (isFromSamePoker) return TakeFromDeck();
+    const WinJudge judge = Judge();
+    return parts::FaceOf(Ctrl(), ExtraHands(judge).ExtraCard());
 }
 
 Win MachineMultiPlay::CheckCardsWin(std::span<MyCard* const> checkCards, bool isShowWinFrame) {
@@ -375,9 +317,10 @@ void MachineMultiPlay::DrawOver() {
     UpdateUI();
     parts::SetDealButton(btnDeal, "DEAL");
     Win total;
-    for (const Win& win : listTotalWin) total.winCoins = eng::SaturatingAdd(total.winCoins, win.winCoins);
+    if (const poker::RoundRecord* fixed = round(); fixed && fixed->drawn)
+        total.winCoins = poker::MultiHandDraw::RoundWin(*fixed->drawn, fixed->extraDrawn, Judge());
     EndRoundPaying(total.winCoins);
-    if (listTotalWin.empty() || !GameData::instance()) {
+    if (total.winCoins <= 0 || !GameData::instance()) {
         parts::SetText(txtStateTip, kGameOver);
         return;
     }

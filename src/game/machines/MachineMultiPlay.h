@@ -11,6 +11,7 @@
 #include "game/cards/MyDelegate.h"
 #include "game/machines/Win.h"
 #include "game/machines/TableMachine.h"
+#include "game/poker/MultiHandDraw.h"
 
 namespace eng {
 class Button;
@@ -31,7 +32,7 @@ public:
     static constexpr float kDrawCardSeconds = 0.15f;
     static constexpr float kExtraCardSeconds = 1.0f / 60;  // a frame per card of the extra hands
     // One in this many wild cards that come up is set aside.
-    static constexpr int kWildRedrawOdds = 3;
+    static constexpr int kWildRedrawOdds = poker::MultiHandDraw::kWildRedrawOdds;
     static constexpr const char* kWildRedrawLog = "败者食尘！";
     // The grid's scale shrinks by this much per column, from kGridBaseScale.
     static constexpr float kGridBaseScale = 2.5f;
@@ -74,8 +75,6 @@ public:
     // true: from the main hand's deck, taken out of it. false: an extra
     // hand's card of any rank and suit.
     CardPtr GetRandCardData(bool isFromSamePoker);
-    // A card for an extra hand that it does not hold yet.
-    CardPtr GetNewExtraCard(std::span<const CardPtr> handSoFar);
     // Pays the hand into the round's wins and shows it; returns its best win (NONE when it loses).
     Win CheckCardsWin(std::span<MyCard* const> checkCards, bool isShowWinFrame);
     void DrawOver();
@@ -93,7 +92,8 @@ protected:
     std::vector<eng::Button*> Controls() const override;
     // The tally goes with the state tip.
     void ClearForPress() override;
-    void FixDraw(RoundRecord& round) override;
+    poker::CardRule Rule() const override;
+    void FixDraw(poker::RoundRecord& round) override;
     void ShowResumedRound() override;
 
 private:
@@ -110,12 +110,9 @@ private:
     eng::Routine DrawMainHand();
     // The extra hands in play, in the order they are drawn.
     std::vector<std::size_t> ExtraDrawOrder() const;
+    // The extra hands drawn against what is left of the main hand's deck.
+    poker::MultiHandDraw ExtraHands(const poker::HandJudge& judge);
     eng::Routine DrawExtraHand(std::size_t j);
-    // The five cards an extra hand ends with: the held copies and a fresh fill,
-    // filled once more, with even odds, when the first fill wins.
-    std::array<CardPtr, kHandSize> FillExtraHand(const RoundRecord::Hand& mainHand, const std::array<bool, kHandSize>& held);
-    void FillFree(std::array<CardPtr, kHandSize>& hand, const std::array<bool, kHandSize>& held);
-    bool IsExtraHandShown(std::size_t j) const;
     eng::Color ColorOfNewWin(WinType winType) const;
     ExtraCardsGroup* FrameOf(const MyCard& card) const;
 

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/core/IntegerMath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/SettingsTransaction.h"
-#include "engine/services/Random.h"
 #include "engine/services/StateReport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +16,7 @@
 #include "game/machines/DealSpeed.h"
 #include "game/machines/MachineParts.h"
 #include "game/machines/StrikeCardsGroup.h"
+#include "game/poker/Coins.h"
 #include "game/presentation/AnimTool.h"
 #include "game/progress/GameData.h"
 #include "game/progress/PlayStats.h"
@@ -62,7 +61,7 @@ void MachineMultiStrike::Fitting() {
 
 std::vector<MyCard*> MachineMultiStrike::CardsInPlay() const { return parts::CardsOf(curCards); }
 
-std::int64_t MachineMultiStrike::DealCost() const { return Ctrl().CurBetCoins() * kLevels; }
+std::int64_t MachineMultiStrike::DealCost() const { return poker::StrikeLadder::Cost(Ctrl().CurBetCoins()); }
 
 StrikeCardsGroup* MachineMultiStrike::LevelInPlay() const {
     const auto index = static_cast<std::size_t>(curStrikeIndex);
@@ -132,7 +131,7 @@ void MachineMultiStrike::CheckToDeal() {
 
 void MachineMultiStrike::ChargeNewRound(GameData& data) {
     winCoins = 0;
-    RoundRecord round = NewRound();
+    poker::RoundRecord round = NewRound();
     round.dealt = DealLevelHand();
     round.freePass = freePassAt_ >= 0;
     ChargeRound(data, DealCost(), 1, std::move(round));
@@ -146,43 +145,30 @@ void MachineMultiStrike::ChargeNewRound(GameData& data) {
 void MachineMultiStrike::DealNextLevel() {
     eng::SettingsTransaction step;
     PlayStats::AddHands(Ctrl().curLevel, 1, 0);
-    RoundRecord level = RoundAtLevel();
+    poker::RoundRecord level = RoundAtLevel();
     level.dealt = DealLevelHand();
     level.freePass = freePassAt_ >= 0;
     KeepRound(std::move(level));
 }
 
 // The round moved up to the level in play, with what the levels below won; nothing dealt there yet.
-RoundRecord MachineMultiStrike::RoundAtLevel() const {
-    const RoundRecord* inPlay = round();
-    RoundRecord level = inPlay ? *inPlay : NewRound();
-    if (level.drawn && static_cast<int>(level.levelsBelow.size()) < curStrikeIndex) level.levelsBelow.push_back(*level.drawn);
-    level.strike = curStrikeIndex;
-    level.strikeWin = winCoins;
-    level.freePass = false;
-    level.dealt.reset();
-    level.held = {};
-    level.drawn.reset();
-    return level;
+poker::RoundRecord MachineMultiStrike::RoundAtLevel() const {
+    const poker::RoundRecord* inPlay = round();
+    return poker::StrikeLadder::AtLevel(inPlay ? *inPlay : NewRound(), curStrikeIndex, winCoins);
 }
 
-// Each card dealt may bring the free pass, until one has.
-RoundRecord::Hand MachineMultiStrike::DealLevelHand() {
-    freePassAt_ = -1;
-    int position = 0;
-    return DealHand([this, &position] {
-        CardPtr card = GetRandCardData();
-        if (freePassAt_ < 0 && FreePassMayTurnUp() && eng::Random::Range(0.0f, 100.0f) < kFreePassPercent)
-            freePassAt_ = position;
-        ++position;
-        return card;
-    });
+poker::Hand MachineMultiStrike::DealLevelHand() {
+    poker::Dealer dealer = FreshDealer();
+    const poker::StrikeLadder::LevelDeal deal = poker::StrikeLadder::DealLevel(dealer, chance_, curStrikeIndex, isNextFree);
+    freePassAt_ = deal.freePassAt;
+    return deal.hand;
 }
 
 eng::Routine MachineMultiStrike::DealAnim() {
     ShowAllCards(false);
     const std::vector<MyCard*> hand = CardsInPlay();
-    const RoundRecord::Hand dealt = round() && round()->dealt ? *round()->dealt : RoundRecord::Hand{};
+    std::vector<CardPtr> dealt;
+    if (round() && round()->dealt) dealt = parts::FacesOf(Ctrl(), *round()->dealt);
     for (std::size_t p = 0; p < hand.size() && p < dealt.size(); ++p) {
         hand[p]->ResetCard(dealt[p], true);
         if (static_cast<int>(p) == freePassAt_)
@@ -193,8 +179,6 @@ eng::Routine MachineMultiStrike::DealAnim() {
     DealOver();
     Ctrl().DealOver();
 }
-
-bool MachineMultiStrike::FreePassMayTurnUp() const { return curStrikeIndex != kLevels - 1 && !isNextFree; }
 
 eng::Routine MachineMultiStrike::FindFreePass(MyCard& card) {
     eng::Ref<MyCard> onCard(card);
@@ -222,7 +206,7 @@ eng::Routine MachineMultiStrike::DrawAnim() {
     if (StrikeCardsGroup* strike = LevelInPlay()) strike->ClearStrikeWin();
     co_await TurnUpDrawn(CardsInPlay(), kDrawCardSeconds);
     StrikeCardsGroup* strike = LevelInPlay();
-    if (!Win::CheckWin(CardsInPlay()).empty() && strike && strike->objWinAnim && AnimTool::instance())
+    if (poker::Wins(DrawnWin()) && strike && strike->objWinAnim && AnimTool::instance())
         AnimTool::instance()->LineMove(*strike->objWinAnim, {0, 0}, kWinSweepSeconds, 0);
     co_await DealSpeed::Pause(0);
     DrawOver();
@@ -232,19 +216,18 @@ eng::Routine MachineMultiStrike::DrawAnim() {
 void MachineMultiStrike::DrawOver() {
     Ctrl().dealState = DealState::Idle;
     parts::SetDealButton(btnDeal, "DEAL");
-    Win::CheckWin(CardsInPlay());
-    const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
-    if (win.winCoins > 0)
-        PayLevel(win);
-    else if (isNextFree)
-        PassLevel();
-    else
-        EndRound();
+    const poker::HandWin drawn = DrawnWin();
+    const Win win(drawn);
+    switch (poker::StrikeLadder::After(drawn, isNextFree)) {
+        case poker::StrikeLadder::Step::Paid: return PayLevel(win);
+        case poker::StrikeLadder::Step::Passed: return PassLevel();
+        case poker::StrikeLadder::Step::Over: return EndRound();
+    }
 }
 
 void MachineMultiStrike::PayLevel(Win win) {
     isNextFree = false;
-    winCoins = eng::SaturatingAdd(winCoins, GetStrikeWinCoins(win));
+    winCoins = poker::AddCoins(winCoins, GetStrikeWinCoins(win));
     parts::CountTo(txtWinCoins, winCoins);
     std::string name = LightWinRow(win);
     if (name.empty()) name = MachineCtrl::GetPayStr(win.winType);
@@ -278,11 +261,11 @@ void MachineMultiStrike::EndRound() {
 }
 
 std::int64_t MachineMultiStrike::GetStrikeWinCoins(const Win& win) const {
-    return eng::SaturatingShiftLeft(win.winCoins, curStrikeIndex);
+    return poker::StrikeLadder::LevelPay(win.winCoins, curStrikeIndex);
 }
 
 void MachineMultiStrike::GoNextStrike() {
-    curStrikeIndex = (curStrikeIndex + 1) % kLevels;
+    curStrikeIndex = poker::StrikeLadder::NextLevel(curStrikeIndex);
     if (StrikeCardsGroup* strike = LevelInPlay()) strike->PlayStrike(*this);
     if (curStrikeIndex != 0) {
         KeepRound(RoundAtLevel());
@@ -312,14 +295,14 @@ void MachineMultiStrike::CreditWinnings() {
     EndRoundPaying(winCoins);
 }
 
-void MachineMultiStrike::FixDraw(RoundRecord& round) {
-    round.drawn = DrawHand(round, [this] { return GetRandCardData(); });
-}
+poker::CardRule MachineMultiStrike::Rule() const { return {Ctrl().wildType, poker::StrikeLadder::kWildRedrawOdds, {}}; }
+
+void MachineMultiStrike::FixDraw(poker::RoundRecord& round) { round.drawn = DrawHand(round); }
 
 // The levels below are covered; the level in play waits for its draw, or is
 // dealt after the usual pause when the program ended before its deal.
 void MachineMultiStrike::ShowResumedRound() {
-    const RoundRecord resumed = *round();
+    const poker::RoundRecord resumed = *round();
     winCoins = resumed.strikeWin;
     winningsPending_ = true;
     isNextFree = resumed.freePass;
@@ -337,15 +320,14 @@ void MachineMultiStrike::ShowResumedRound() {
 }
 
 // A level below as its draw left it: its hand, covered, under its win or FREE.
-void MachineMultiStrike::ShowLevelBelow(StrikeCardsGroup& level, const RoundRecord::Hand& hand) {
+void MachineMultiStrike::ShowLevelBelow(StrikeCardsGroup& level, const poker::Hand& hand) {
     level.PlayStrike(*this);
     for (std::size_t p = 0; p < curCards.size(); ++p)
         if (curCards[p]) {
-            curCards[p]->ResetCard(hand[p], false);
+            curCards[p]->ResetCard(parts::FaceOf(Ctrl(), hand[p]), false);
             curCards[p]->ShowFace(true);
         }
-    Win::CheckWin(CardsInPlay());
-    const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
+    const Win win(Judge().BestWin(hand));
     if (win.winCoins > 0)
         level.DrawWin(MachineCtrl::GetPayStr(win.winType), win.winCoins);
     else
@@ -358,12 +340,7 @@ void MachineMultiStrike::HideCovers() {
         if (strike) parts::Show(strike->objStrikeMask, false);
 }
 
-CardPtr MachineMultiStrike::GetRandCardData() {
-    const CardType wild = Ctrl().wildType;
-    return parts::TakeCard(listDealCards, [wild](const CardData& card) {
-        return wild != CardType::None && card.cardType == wild && eng::Random::Range(0, kWildRedrawOdds) == 1;
-    });
-}
+CardPtr MachineMultiStrike::GetRandCardData() { return TakeFromDeck(); }
 
 void MachineMultiStrike::ShowAllCards(bool isTrue) {
     if (curStrikeIndex != 0) {

@@ -10,6 +10,7 @@
 #include "game/poker/CardData.h"
 #include "game/cards/MyDelegate.h"
 #include "game/machines/TableMachine.h"
+#include "game/poker/StrikeLadder.h"
 
 namespace eng {
 class Button;
@@ -28,17 +29,13 @@ class Win;
 // dealt. The round's winnings are credited when it ends.
 class MachineMultiStrike : public TableMachine {
 public:
-    static constexpr int kLevels = 4;
+    static constexpr int kLevels = poker::StrikeLadder::kLevels;
     static constexpr float kDrawCardSeconds = 0.1f;
-    // Each dealt card finds the free pass with this chance in percent.
-    static constexpr float kFreePassPercent = 2.5f;
     static constexpr float kFreePassFoundSeconds = 0.2f;
     static constexpr float kFreePassShownSeconds = 1;
     static constexpr float kWinSweepSeconds = 1;
     static constexpr float kNextLevelSeconds = 1;
     static constexpr float kCoversStaySeconds = 2;
-    // A wild card that comes up is chosen again with even odds.
-    static constexpr int kWildRedrawOdds = 2;
     static constexpr const char* kFreeLabel = "FREE";
 
     std::vector<eng::Ref<StrikeCardsGroup>> strikeCardsGroup;  // bottom level first
@@ -84,7 +81,8 @@ protected:
     void ResetTable(LevelScene level) override;
     // The GAME OVER box goes with the state tip.
     void ClearForPress() override;
-    void FixDraw(RoundRecord& round) override;
+    poker::CardRule Rule() const override;
+    void FixDraw(poker::RoundRecord& round) override;
     void ShowResumedRound() override;
 
 private:
@@ -93,16 +91,15 @@ private:
     StrikeCardsGroup* LevelInPlay() const;
     void ChargeNewRound(GameData& data);
     void DealNextLevel();
-    RoundRecord RoundAtLevel() const;
-    RoundRecord::Hand DealLevelHand();
+    poker::RoundRecord RoundAtLevel() const;
+    poker::Hand DealLevelHand();
     void ShowStateTip(bool isTrue);
     eng::Routine FindFreePass(MyCard& card);
-    bool FreePassMayTurnUp() const;
     void PayLevel(Win win);
     void PassLevel();
     void EndRound();
     void CreditWinnings();
-    void ShowLevelBelow(StrikeCardsGroup& level, const RoundRecord::Hand& hand);
+    void ShowLevelBelow(StrikeCardsGroup& level, const poker::Hand& hand);
     void HideCovers();
     void SubscribeToExit();
     void OnMachineExit();

@@ -69,8 +69,8 @@ void MachineNormalPlay::CheckToDeal() {
     CountTo(txtWinCoins, 0);
     if (payTable) payTable->CloseAllwinMask();
     for (MyCard* card : CardsInPlay()) card->IsHeld(false);
-    RoundRecord round = NewRound();
-    round.dealt = DealHand([this] { return GetRandCardData(); });
+    poker::RoundRecord round = NewRound();
+    round.dealt = FreshDealer().Deal();
     ChargeRound(*data, cost, 1, std::move(round));
     StartDealing(DealAnim());
     SetClickable(false);
@@ -95,9 +95,7 @@ void MachineNormalPlay::ShowResumedRound() {
     DealOver();
 }
 
-void MachineNormalPlay::FixDraw(RoundRecord& round) {
-    round.drawn = DrawHand(round, [this] { return GetRandCardData(); });
-}
+void MachineNormalPlay::FixDraw(poker::RoundRecord& round) { round.drawn = DrawHand(round); }
 
 eng::Routine MachineNormalPlay::DrawAnim() {
     Ctrl().dealState = DealState::Draw;
@@ -113,8 +111,7 @@ void MachineNormalPlay::DrawOver() {
     SetClickable(true);
     UpdateUI();
     machine_parts::SetDealButton(btnDeal, "DEAL");
-    Win::CheckWin(CardsInPlay());
-    const Win win = payTable ? Win::GetMaxWin(*payTable) : Win{};
+    const Win win(DrawnWin());
     EndRoundPaying(win.winCoins);
     if (win.winCoins <= 0 || !GameData::instance()) {
         SetText(txtStateTip, kGameOver);
@@ -139,7 +136,7 @@ void MachineNormalPlay::UpdateUI() {
     machine_parts::SetClickable(btnMaxBetId, !atMax);
 }
 
-CardPtr MachineNormalPlay::GetRandCardData() { return machine_parts::TakeCard(listDealCards); }
+CardPtr MachineNormalPlay::GetRandCardData() { return TakeFromDeck(); }
 
 std::vector<eng::Button*> MachineNormalPlay::Controls() const {
     return {btnNextBetId.get(), btnChooseBet.get(), btnMaxBetId.get(), btnDeal.get()};

@@ -49,7 +49,7 @@ protected:
     std::vector<eng::Button*> Controls() const override;
     void BindButtons() override;
     void ClearForPress() override;
-    void FixDraw(RoundRecord& round) override;
+    void FixDraw(poker::RoundRecord& round) override;
     void ShowResumedRound() override;
 
 private:

@@ -1,12 +1,10 @@
 #include "game/machines/MachineParts.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
-#include "engine/services/Random.h"
 #include "engine/services/SettingsTransaction.h"
 #include "game/progress/PlayStats.h"
 #include "engine/ui/Button.h"
@@ -19,11 +17,6 @@
 #include "game/machines/DealSpeed.h"
 
 namespace machine_parts {
-namespace {
-constexpr int kSuitCount = 4;
-constexpr int kFlushSuit = 1;
-}  // namespace
-
 void Show(const eng::Ref<eng::SceneObject>& obj, bool isTrue) {
     if (obj) obj->SetActive(isTrue);
 }
@@ -71,10 +64,9 @@ void PayWinnings(GameData& data, std::int64_t winCoins) {
     if (MachineCtrl::instance()) PlayStats::AddWin(MachineCtrl::instance()->curLevel, winCoins);
 }
 
-CardPtr ForcedCard(const MachineCtrl& ctrl, int position) {
-    const std::array<CardType, 5> ranks{ctrl.type1, ctrl.type2, ctrl.type3, ctrl.type4, ctrl.type5};
-    const int suit = ctrl.isSetFlush ? kFlushSuit : eng::Random::Range(0, kSuitCount);
-    return std::make_shared<const CardData>(ranks[static_cast<std::size_t>(std::clamp(position, 0, 4))], suit);
+std::optional<poker::ForcedRanks> ForcedRanksOf(const MachineCtrl& ctrl) {
+    if (!ctrl.isSetResult) return std::nullopt;
+    return poker::ForcedRanks{{ctrl.type1, ctrl.type2, ctrl.type3, ctrl.type4, ctrl.type5}, ctrl.isSetFlush};
 }
 
 bool SameCard(const CardData& a, const CardData& b) {
@@ -88,14 +80,23 @@ std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand) {
     return cards;
 }
 
-CardPtr TakeCard(std::vector<CardPtr>& deck, const std::function<bool(const CardData&)>& drawAgain) {
-    if (deck.empty()) return nullptr;
-    const int count = static_cast<int>(deck.size());
-    auto index = static_cast<std::size_t>(eng::Random::Range(0, count));
-    if (drawAgain && drawAgain(*deck[index])) index = static_cast<std::size_t>(eng::Random::Range(0, count));
-    CardPtr card = deck[index];
-    deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(index));
-    return card;
+CardPtr FaceOf(const MachineCtrl& ctrl, poker::Card card) {
+    for (const CardPtr& face : ctrl.listBaseCards)
+        if (face && face->AsCard() == card) return face;
+    return std::make_shared<const CardData>(card.rank, card.suit);
+}
+
+std::vector<CardPtr> FacesOf(const MachineCtrl& ctrl, std::span<const poker::Card> cards) {
+    std::vector<CardPtr> faces;
+    for (poker::Card card : cards) faces.push_back(FaceOf(ctrl, card));
+    return faces;
+}
+
+poker::Deck CopyOfBaseDeck(const MachineCtrl& ctrl) {
+    std::vector<poker::Card> cards;
+    for (const CardPtr& card : ctrl.listBaseCards)
+        if (card) cards.push_back(card->AsCard());
+    return poker::Deck(std::move(cards));
 }
 
 std::vector<MyCard*> TurnDownUnheld(std::span<MyCard* const> hand) {

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,6 +8,8 @@
 #include "engine/anim/Routine.h"
 #include "engine/core/Object.h"
 #include "game/poker/CardData.h"
+#include "game/poker/Dealer.h"
+#include "game/poker/Deck.h"
 
 namespace eng {
 class Button;
@@ -43,17 +45,19 @@ void ChargeDeal(GameData& data, std::int64_t cost, int hands);
 // step of the store.
 void PayWinnings(GameData& data, std::int64_t winCoins);
 
-// The test tool's card for a position 0-4: the forced rank, in suit 1 when
-// the flush switch is on, else in a random suit.
-CardPtr ForcedCard(const MachineCtrl& ctrl, int position);
+// The test tool's ranks when it is on.
+std::optional<poker::ForcedRanks> ForcedRanksOf(const MachineCtrl& ctrl);
 // The same card (rank and suit), whether or not it is the same object.
 bool SameCard(const CardData& a, const CardData& b);
+// The card of the base deck the views show for a card of the rules (a card of
+// its own when the deck has none such).
+CardPtr FaceOf(const MachineCtrl& ctrl, poker::Card card);
+std::vector<CardPtr> FacesOf(const MachineCtrl& ctrl, std::span<const poker::Card> cards);
+// A fresh copy of the controller's base deck, in its order.
+poker::Deck CopyOfBaseDeck(const MachineCtrl& ctrl);
 
 // The hand's cards that are there, in position order.
 std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand);
-// A card at random from the deck, taken out of it; one that drawAgain turns
-// down is replaced by one more pick, whatever that brings.
-CardPtr TakeCard(std::vector<CardPtr>& deck, const std::function<bool(const CardData&)>& drawAgain = {});
 // Turns the cards the player did not hold face down; returns them, to be replaced.
 std::vector<MyCard*> TurnDownUnheld(std::span<MyCard* const> hand);
 // Puts each card's new face up in turn, secondsApart between them at normal deal speed.

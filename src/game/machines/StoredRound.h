@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "game/machines/RoundRecord.h"
+#include "game/poker/RoundRecord.h"
 
 // The one round in play, kept in the settings store under one key, so a round
 // the player paid for outlives the program: written with the deal's charge,
@@ -10,10 +10,10 @@ namespace stored_round {
 
 inline constexpr const char* kKey = "roundInPlay";
 
-void Save(const RoundRecord& round);
+void Save(const poker::RoundRecord& round);
 void Clear();
 // The stored round; none when there is none or the stored one cannot be
 // played (one error line says why).
-std::optional<RoundRecord> Load();
+std::optional<poker::RoundRecord> Load();
 
 }  // namespace stored_round

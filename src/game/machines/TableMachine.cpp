@@ -109,20 +109,16 @@ void TableMachine::TakeHoldsFromTable() {
 void TableMachine::LayDealtHand() {
     const std::vector<MyCard*> hand = CardsInPlay();
     for (std::size_t p = 0; p < hand.size() && p < round_->held.size(); ++p) {
-        hand[p]->ResetCard((*round_->dealt)[p], false);
+        hand[p]->ResetCard(machine_parts::FaceOf(Ctrl(), (*round_->dealt)[p]), false);
         hand[p]->ShowFace(true);
         hand[p]->IsHeld(round_->held[p]);
     }
 }
 
-void TableMachine::ResumeRound(const RoundRecord& round) {
+void TableMachine::ResumeRound(const poker::RoundRecord& round) {
     round_ = round;
-    listDealCards = Ctrl().listBaseCards;
-    if (round.dealt)
-        std::erase_if(listDealCards, [&](const CardPtr& card) {
-            return std::any_of(round.dealt->begin(), round.dealt->end(),
-                               [&](const CardPtr& dealt) { return machine_parts::SameCard(*dealt, *card); });
-        });
+    listDealCards = machine_parts::CopyOfBaseDeck(Ctrl());
+    if (round.dealt) listDealCards.Remove(*round.dealt);
     SetClickable(false);
     ShowResumedRound();
     if (round_ && round_->drawn) StartCoroutine(DrawOnceShown());
@@ -171,15 +167,17 @@ void TableMachine::FindTableParts() {
 }
 
 GameData* TableMachine::DataCovering(std::int64_t cost) const {
+    // A hand takes at most ten cards of its deck.
+    if (Ctrl().listBaseCards.size() < 2 * static_cast<std::size_t>(kHandSize)) return nullptr;
     GameData* data = GameData::instance().get();
     if (data && data->TotalCoins() >= cost) return data;
     Ctrl().OpenCoinPanel();
     return nullptr;
 }
 
-RoundRecord TableMachine::NewRound() const {
+poker::RoundRecord TableMachine::NewRound() const {
     const MachineCtrl& ctrl = Ctrl();
-    RoundRecord round;
+    poker::RoundRecord round;
     round.game = ctrl.curLevel;
     round.mode = playMode;
     round.bet = ctrl.ChooseBet();
@@ -187,27 +185,27 @@ RoundRecord TableMachine::NewRound() const {
     return round;
 }
 
-RoundRecord::Hand TableMachine::DealHand(const std::function<CardPtr()>& next) {
-    listDealCards = Ctrl().listBaseCards;
-    RoundRecord::Hand hand;
-    for (CardPtr& card : hand) card = next();
-    if (Ctrl().isSetResult) SetResultManual(hand);
-    return hand;
+poker::Dealer TableMachine::DealerOfRound() {
+    return poker::Dealer(listDealCards, chance_, Rule(), machine_parts::ForcedRanksOf(Ctrl()));
 }
 
-RoundRecord::Hand TableMachine::DrawHand(const RoundRecord& round, const std::function<CardPtr()>& next) const {
-    RoundRecord::Hand hand = round.dealt.value_or(RoundRecord::Hand{});
-    for (std::size_t p = 0; p < hand.size(); ++p)
-        if (!round.held[p]) hand[p] = next();
-    if (Ctrl().isSetResult) SetResultManual(hand);
-    return hand;
+poker::Dealer TableMachine::FreshDealer() {
+    listDealCards = machine_parts::CopyOfBaseDeck(Ctrl());
+    return DealerOfRound();
 }
 
-void TableMachine::SetResultManual(RoundRecord::Hand& hand) const {
-    for (std::size_t p = 0; p < hand.size(); ++p) hand[p] = machine_parts::ForcedCard(Ctrl(), static_cast<int>(p));
+poker::Hand TableMachine::DrawHand(const poker::RoundRecord& round) {
+    return DealerOfRound().Draw(round.dealt.value_or(poker::Hand{}), round.held);
 }
 
-void TableMachine::ChargeRound(GameData& data, std::int64_t cost, int hands, RoundRecord round) {
+CardPtr TableMachine::TakeFromDeck() {
+    const poker::CardRule rule = Rule();
+    const std::optional<poker::Card> card =
+        listDealCards.Take(chance_, [&](poker::Card c) { return rule.SetsAside(c, chance_); });
+    return card ? machine_parts::FaceOf(Ctrl(), *card) : nullptr;
+}
+
+void TableMachine::ChargeRound(GameData& data, std::int64_t cost, int hands, poker::RoundRecord round) {
     eng::SettingsTransaction step;
     machine_parts::ChargeDeal(data, cost, hands);
     KeepRound(std::move(round));
@@ -220,9 +218,13 @@ void TableMachine::SaveRound() {
     stored_round::Save(*round_);
 }
 
-void TableMachine::KeepRound(RoundRecord round) {
+void TableMachine::KeepRound(poker::RoundRecord round) {
     round_ = std::move(round);
     SaveRound();
+}
+
+poker::HandWin TableMachine::DrawnWin() const {
+    return round_ && round_->drawn ? Judge().BestWin(*round_->drawn) : poker::HandWin{};
 }
 
 void TableMachine::EndRoundPaying(std::int64_t winCoins) {
@@ -241,28 +243,31 @@ void TableMachine::StartDealing(eng::Routine deal) {
 }
 
 eng::Routine TableMachine::TurnUpDealt(std::vector<MyCard*> cards, float secondsApart) {
-    const RoundRecord::Hand faces = round_ && round_->dealt ? *round_->dealt : RoundRecord::Hand{};
+    std::vector<CardPtr> faces;
+    if (round_ && round_->dealt) faces = machine_parts::FacesOf(Ctrl(), *round_->dealt);
     cards.resize(std::min(cards.size(), faces.size()));
-    return machine_parts::TurnUpInTurn(cards, {faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(cards.size())},
-                                       secondsApart);
+    return machine_parts::TurnUpInTurn(cards, faces, secondsApart);
 }
 
 eng::Routine TableMachine::TurnUpDrawn(std::vector<MyCard*> cards, float secondsApart) {
-    const RoundRecord::Hand drawn = round_ && round_->drawn ? *round_->drawn : RoundRecord::Hand{};
+    std::vector<CardPtr> drawn;
+    if (round_ && round_->drawn) drawn = machine_parts::FacesOf(Ctrl(), *round_->drawn);
     std::vector<CardPtr> faces;
     for (std::size_t p = 0; p < cards.size() && p < drawn.size(); ++p)
         if (!cards[p]->IsHeld()) faces.push_back(drawn[p]);
     const std::vector<MyCard*> unheld = machine_parts::TurnDownUnheld(cards);
     co_await machine_parts::TurnUpInTurn(unheld, faces, secondsApart);
-    for (std::size_t p = 0; p < cards.size(); ++p)
-        if (drawn[p] && cards[p]->cardData != drawn[p]) cards[p]->ResetCard(drawn[p], true);
+    for (std::size_t p = 0; p < cards.size() && p < drawn.size(); ++p)
+        if (!cards[p]->cardData || !machine_parts::SameCard(*cards[p]->cardData, *drawn[p]))
+            cards[p]->ResetCard(drawn[p], true);
 }
 
 std::string TableMachine::ShowDealtWin() {
     machine_parts::SetDealButton(btnDeal, "DRAW");
-    if (!payTable || Win::CheckWin(CardsInPlay()).empty()) return "";
+    const poker::HandWin win = round_ && round_->dealt ? Judge().BestWin(*round_->dealt) : poker::HandWin{};
+    if (!poker::Wins(win)) return "";
     SoundManager::PlayIfRunning(sound::names::kDealWin);
-    return LightWinRow(Win::GetMaxWin(*payTable));
+    return LightWinRow(Win(win));
 }
 
 std::string TableMachine::LightWinRow(const Win& win) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +9,12 @@
 #include "engine/core/Object.h"
 #include "game/poker/CardData.h"
 #include "game/cards/IMachine.h"
+#include "game/machines/GameChance.h"
 #include "game/machines/ModeHoldCosts.h"
-#include "game/machines/RoundRecord.h"
+#include "game/machines/WinJudge.h"
+#include "game/poker/Dealer.h"
+#include "game/poker/Deck.h"
+#include "game/poker/RoundRecord.h"
 
 namespace eng {
 class Button;
@@ -24,7 +27,8 @@ class Win;
 
 // What the three machines share: the parts every table has, the deck a round
 // deals from, the opening of a game, the deal/draw button's two branches and
-// the steps of a deal that go the same way on each.
+// the steps of a deal that go the same way on each. The rules of the round
+// are the poker core's; the machines show what it deals and pays.
 class TableMachine : public eng::Component, public IMachine {
 public:
     static constexpr int kHandSize = 5;
@@ -32,7 +36,7 @@ public:
     static constexpr const char* kGameOver = "GAME OVER";
 
     PlayMode playMode;
-    std::vector<CardPtr> listDealCards;
+    poker::Deck listDealCards;
     eng::Ref<PayTable> payTable;
     eng::Ref<eng::Button> btnChooseBet;
     // The multi modes' max-bet button; the single-hand machine has its multiplier's instead.
@@ -63,7 +67,7 @@ public:
     // The table just opened takes up a stored round: its hand dealt and held as
     // it was, waiting for the draw; a draw fixed before the program ended runs
     // at once, to the cards it was fixed to.
-    void ResumeRound(const RoundRecord& round);
+    void ResumeRound(const poker::RoundRecord& round);
 
     // Enables or disables every control of the machine; UpdateUI then
     // settles the max-bet button.
@@ -82,7 +86,7 @@ protected:
     virtual eng::Routine DrawAnim() = 0;
     // Fixes the round's draw from the deck: the hand it ends with (and, in
     // multi-hand, every extra hand's).
-    virtual void FixDraw(RoundRecord& round) = 0;
+    virtual void FixDraw(poker::RoundRecord& round) = 0;
     // Shows the resumed round as its deal left it; round() is set.
     virtual void ShowResumedRound() = 0;
     // The controls that are off while cards move.
@@ -93,27 +97,33 @@ protected:
 
     // The pay table under the machine and the chosen bet's caption.
     void FindTableParts();
-    // The player's data when it covers the cost; else null, with the coin panel offered.
+    // The player's data when it covers the cost and the table has a deck to
+    // deal from; else null, with the coin panel offered when coins fall short.
     GameData* DataCovering(std::int64_t cost) const;
     // A round of the table as it stands: game, mode, bet and hands, nothing dealt yet.
-    RoundRecord NewRound() const;
-    // A fresh deck and the five cards dealt from it by next, in turn; the
-    // test tool's hand instead when it is set.
-    RoundRecord::Hand DealHand(const std::function<CardPtr()>& next);
-    // The dealt hand with each card not held replaced from the deck by next,
-    // in turn; the test tool's hand instead when it is set.
-    RoundRecord::Hand DrawHand(const RoundRecord& round, const std::function<CardPtr()>& next) const;
-    // The test tool's hand in place of the hand: its ranks, not from the deck.
-    void SetResultManual(RoundRecord::Hand& hand) const;
+    poker::RoundRecord NewRound() const;
+    // The mode's way of taking a card from the deck.
+    virtual poker::CardRule Rule() const { return {}; }
+    // Deals and draws from listDealCards by the mode's rule, or the test
+    // tool's hand in its place when it is set.
+    poker::Dealer DealerOfRound();
+    // listDealCards a fresh copy of the base deck, and the dealer of its round.
+    poker::Dealer FreshDealer();
+    // The dealt hand with each card not held replaced from the deck.
+    poker::Hand DrawHand(const poker::RoundRecord& round);
+    // A card by the mode's rule from what is left of the deck, taken out of it.
+    CardPtr TakeFromDeck();
     // Charges a new round and stores it, in one step of the store.
-    void ChargeRound(GameData& data, std::int64_t cost, int hands, RoundRecord round);
+    void ChargeRound(GameData& data, std::int64_t cost, int hands, poker::RoundRecord round);
     // The round in play, once its charge is taken; null otherwise.
-    RoundRecord* round() { return round_ ? &*round_ : nullptr; }
-    const RoundRecord* round() const { return round_ ? &*round_ : nullptr; }
+    poker::RoundRecord* round() { return round_ ? &*round_ : nullptr; }
+    const poker::RoundRecord* round() const { return round_ ? &*round_ : nullptr; }
     // Writes the round in play to the store again.
     void SaveRound();
     // The round in play becomes this one, in the store too.
-    void KeepRound(RoundRecord round);
+    void KeepRound(poker::RoundRecord round);
+    // The best win of the hand the round's draw ended with; none before the draw.
+    poker::HandWin DrawnWin() const;
     // Ends the round: its winnings, when there are any, are paid in the same
     // step of the store that forgets the round.
     void EndRoundPaying(std::int64_t winCoins);
@@ -135,6 +145,11 @@ protected:
     // against the best one for the round, counted once per draw.
     void CountHoldCost(int hands, int strikeLevel, bool freePass);
 
+    // The evaluator of the game on the table, over the machine's pay table.
+    WinJudge Judge() const { return WinJudge(Ctrl(), payTable.get()); }
+
+    GameChance chance_;
+
 private:
     ModeHoldCosts holdCosts_;
 
@@ -145,5 +160,5 @@ private:
     eng::Routine DrawOnceShown();
 
     bool pressPending_ = false;
-    std::optional<RoundRecord> round_;
+    std::optional<poker::RoundRecord> round_;
 };

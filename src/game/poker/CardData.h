@@ -15,6 +15,8 @@ inline constexpr int kHandSize = 5;
 struct Card {
     CardType rank = CardType::None;
     int suit = 0;
+
+    friend constexpr bool operator==(Card, Card) = default;
 };
 
 // Five cards in hand order.

@@ -47,14 +47,20 @@ poker::Hand HandText::AsHand() const {
     return hand;
 }
 
-std::string HandText::CardName(const CardData& card) {
-    const auto rank = static_cast<std::size_t>(card.cardType);
-    const auto suit = static_cast<std::size_t>(card.cardTypeOf4);
+std::string HandText::CardName(poker::Card card) {
+    const auto rank = static_cast<std::size_t>(card.rank);
+    const auto suit = static_cast<std::size_t>(card.suit);
     return {rank < kRanks.size() ? kRanks[rank] : '?', suit < kSuits.size() ? kSuits[suit] : '?'};
 }
 
 std::string HandText::Of(std::span<const CardPtr> cards) {
     std::string text;
     for (const CardPtr& card : cards) text += (text.empty() ? "" : " ") + (card ? CardName(*card) : std::string("--"));
+    return text;
+}
+
+std::string HandText::Of(std::span<const poker::Card> cards) {
+    std::string text;
+    for (poker::Card card : cards) text += (text.empty() ? "" : " ") + CardName(card);
     return text;
 }

@@ -24,7 +24,9 @@ struct HandText {
     poker::Hand AsHand() const;
 
     // "As", "Th", "2c": the rank, T for ten, then the suit letter.
-    static std::string CardName(const CardData& card);
+    static std::string CardName(poker::Card card);
+    static std::string CardName(const CardData& card) { return CardName(card.AsCard()); }
     // The cards' names with a space between: "As Th 2c Qd 9s".
     static std::string Of(std::span<const CardPtr> cards);
+    static std::string Of(std::span<const poker::Card> cards);
 };

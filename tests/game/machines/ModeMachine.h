@@ -21,6 +21,6 @@ protected:
     void ResetTable(LevelScene) override {}
     void CheckToDeal() override {}
     eng::Routine DrawAnim() override { co_return; }
-    void FixDraw(RoundRecord&) override {}
+    void FixDraw(poker::RoundRecord&) override {}
     void ShowResumedRound() override {}
 };

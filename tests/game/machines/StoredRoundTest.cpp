@@ -14,16 +14,11 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using poker::RoundRecord;
 
 namespace {
 
-RoundRecord::Hand HandOf(const std::string& text) {
-    const HandText parsed = HandText::Parse(text, HandText::Repeats::Allowed);
-    RoundRecord::Hand hand;
-    for (std::size_t p = 0; p < hand.size(); ++p)
-        hand[p] = std::make_shared<const CardData>(parsed.cards[p].first, parsed.cards[p].second);
-    return hand;
-}
+poker::Hand HandOf(const std::string& text) { return HandText::Parse(text, HandText::Repeats::Allowed).AsHand(); }
 
 RoundRecord Dealt(LevelScene game, PlayMode mode, const std::string& cards) {
     RoundRecord round;

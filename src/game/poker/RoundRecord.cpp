@@ -1,16 +1,16 @@
-#include "game/machines/RoundRecord.h"
+#include "game/poker/RoundRecord.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <memory>
 
-#include "engine/core/IntegerMath.h"
 #include "game/poker/BetLadder.h"
+#include "game/poker/Coins.h"
 #include "game/poker/HandText.h"
 #include "game/poker/ModeOfGame.h"
 #include "game/poker/PayTableCatalogue.h"
 
+namespace poker {
 namespace {
 
 constexpr char kFieldEnd = ';';
@@ -29,13 +29,13 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-std::string HandsField(const std::vector<RoundRecord::Hand>& hands) {
+std::string HandsField(const std::vector<Hand>& hands) {
     std::string text;
-    for (const RoundRecord::Hand& hand : hands) text += (text.empty() ? "" : std::string(1, kHandEnd)) + HandText::Of(hand);
+    for (const Hand& hand : hands) text += (text.empty() ? "" : std::string(1, kHandEnd)) + HandText::Of(hand);
     return text;
 }
 
-std::string HeldField(const std::array<bool, RoundRecord::kHandSize>& held) {
+std::string HeldField(const Holds& held) {
     std::string text;
     for (bool isHeld : held) text += isHeld ? '1' : '0';
     return text;
@@ -64,21 +64,21 @@ public:
         return value;
     }
 
-    std::array<bool, RoundRecord::kHandSize> Held(const std::string& key) {
+    Holds Held(const std::string& key) {
         const std::string text = Text(key);
-        std::array<bool, RoundRecord::kHandSize> held{};
+        Holds held{};
         if (text.size() != held.size() || text.find_first_not_of("01") != std::string::npos) Fail(key);
         for (std::size_t p = 0; p < held.size() && p < text.size(); ++p) held[p] = text[p] == '1';
         return held;
     }
 
-    std::optional<RoundRecord::Hand> OptionalHand(const std::string& key) {
+    std::optional<Hand> OptionalHand(const std::string& key) {
         if (!Has(key)) return std::nullopt;
         return ParseHand(key, Text(key));
     }
 
-    std::vector<RoundRecord::Hand> Hands(const std::string& key) {
-        std::vector<RoundRecord::Hand> hands;
+    std::vector<Hand> Hands(const std::string& key) {
+        std::vector<Hand> hands;
         if (!Has(key)) return hands;
         for (const std::string& text : Split(Text(key), kHandEnd)) hands.push_back(ParseHand(key, text));
         return hands;
@@ -96,17 +96,11 @@ private:
         return {};
     }
 
-    RoundRecord::Hand ParseHand(const std::string& key, const std::string& text) {
+    Hand ParseHand(const std::string& key, const std::string& text) {
         // Repeats are refused later, for rounds the test tool did not deal.
-    const HandText parsed = HandText::Parse(text, HandText::Repeats::Allowed);
-        RoundRecord::Hand hand{};
-        if (!parsed.error.empty()) {
-            Require(false, key + " \"" + text + "\": " + parsed.error);
-            return hand;
-        }
-        for (std::size_t p = 0; p < hand.size(); ++p)
-            hand[p] = std::make_shared<const CardData>(parsed.cards[p].first, parsed.cards[p].second);
-        return hand;
+        const HandText parsed = HandText::Parse(text, HandText::Repeats::Allowed);
+        if (!parsed.error.empty()) Require(false, key + " \"" + text + "\": " + parsed.error);
+        return parsed.AsHand();
     }
 
     void Fail(const std::string& key) {
@@ -139,40 +133,29 @@ bool IsHandCountOf(PlayMode mode, int hands) {
     return std::find(kMultiPlayHandCounts.begin(), kMultiPlayHandCounts.end(), hands) != kMultiPlayHandCounts.end();
 }
 
-bool SameCard(const CardPtr& a, const CardPtr& b) {
-    return a && b && a->cardType == b->cardType && a->cardTypeOf4 == b->cardTypeOf4;
-}
-
-bool HasNoRepeat(const RoundRecord::Hand& hand) {
+bool KeepsTheHeld(const RoundRecord& r, const Hand& hand) {
     for (std::size_t p = 0; p < hand.size(); ++p)
-        for (std::size_t q = p + 1; q < hand.size(); ++q)
-            if (SameCard(hand[p], hand[q])) return false;
-    return true;
-}
-
-bool KeepsTheHeld(const RoundRecord& r, const RoundRecord::Hand& hand) {
-    for (std::size_t p = 0; p < hand.size(); ++p)
-        if (r.held[p] && !SameCard(hand[p], (*r.dealt)[p])) return false;
+        if (r.held[p] && hand[p] != (*r.dealt)[p]) return false;
     return true;
 }
 
 // Every hand the round holds, named as the log names it.
-std::vector<std::pair<std::string, const RoundRecord::Hand*>> HandsOf(const RoundRecord& r) {
-    std::vector<std::pair<std::string, const RoundRecord::Hand*>> hands;
+std::vector<std::pair<std::string, const Hand*>> HandsOf(const RoundRecord& r) {
+    std::vector<std::pair<std::string, const Hand*>> hands;
     if (r.dealt) hands.emplace_back("dealt", &*r.dealt);
     if (r.drawn) hands.emplace_back("drawn", &*r.drawn);
-    for (const RoundRecord::Hand& hand : r.extraDrawn) hands.emplace_back("extra", &hand);
-    for (const RoundRecord::Hand& hand : r.levelsBelow) hands.emplace_back("below", &hand);
+    for (const Hand& hand : r.extraDrawn) hands.emplace_back("extra", &hand);
+    for (const Hand& hand : r.levelsBelow) hands.emplace_back("below", &hand);
     return hands;
 }
 
 // What a round of real cards cannot be: a card twice in one hand, a held card gone from its place.
 void CheckCards(const RoundRecord& r, FieldReader& read) {
     for (const auto& [name, hand] : HandsOf(r))
-        read.Require(HasNoRepeat(*hand), "a card twice in the " + name + " hand " + HandText::Of(*hand));
+        read.Require(!HasRepeat(*hand), "a card twice in the " + name + " hand " + HandText::Of(*hand));
     if (!r.dealt) return;
     if (r.drawn) read.Require(KeepsTheHeld(r, *r.drawn), "a held card is not at its place in the drawn hand");
-    for (const RoundRecord::Hand& hand : r.extraDrawn)
+    for (const Hand& hand : r.extraDrawn)
         read.Require(KeepsTheHeld(r, hand), "a held card is not at its place in the extra hand " + HandText::Of(hand));
 }
 
@@ -187,7 +170,7 @@ std::int64_t LargestPay(LevelScene game, std::int64_t bet) {
 std::int64_t MostWonBelow(const RoundRecord& r) {
     const std::int64_t hand = LargestPay(r.game, r.bet);
     std::int64_t most = 0;
-    for (int level = 0; level < r.strike; ++level) most = eng::SaturatingAdd(most, eng::SaturatingShiftLeft(hand, level));
+    for (int level = 0; level < r.strike; ++level) most = AddCoins(most, DoubledCoins(hand, level));
     return most;
 }
 
@@ -201,7 +184,7 @@ void CheckAgreement(const RoundRecord& r, FieldReader& read) {
     read.Require(r.mode == PlayMode::MultiStrike || (r.strike == 0 && r.strikeWin == 0 && !r.freePass),
                  "a strike level outside the multi-strike game");
     read.Require(r.dealt || r.strike > 0, "no dealt hand");
-    read.Require(r.dealt || (!r.drawn && r.held == std::array<bool, RoundRecord::kHandSize>{}), "a draw or holds before the deal");
+    read.Require(r.dealt || (!r.drawn && r.held == Holds{}), "a draw or holds before the deal");
     const bool extraFits = r.mode == PlayMode::MultiPlay && r.drawn ? static_cast<int>(r.extraDrawn.size()) == r.hands - 1
                                                                      : r.extraDrawn.empty();
     read.Require(extraFits, std::to_string(r.extraDrawn.size()) + " extra hands drawn for " + std::to_string(r.hands) + " hands");
@@ -256,3 +239,5 @@ RoundRecord::Decoded RoundRecord::Decode(const std::string& text) {
     if (!read.error().empty()) return {std::nullopt, read.error()};
     return {r, ""};
 }
+
+}  // namespace poker

@@ -1,21 +1,20 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/poker/CardData.h"
+#include "game/poker/Hands.h"
 #include "game/poker/LevelScene.h"
 #include "game/poker/PlayMode.h"
+
+namespace poker {
 
 // A round from its charge to its end, as the store keeps it: what a table
 // needs to show the same round again after the program ended in the middle of
 // it, with its draw fixed once DRAW is pressed so a restart never draws anew.
 struct RoundRecord {
-    static constexpr int kHandSize = 5;
-    using Hand = std::array<CardPtr, kHandSize>;
-
     LevelScene game = LevelScene::JACKS_OR_BETTER;
     PlayMode mode = PlayMode::NormalPlay;
     std::int64_t bet = 0;   // coins per credit
@@ -27,7 +26,7 @@ struct RoundRecord {
     // Hands forced by the developer's test tool, which may repeat a card and replace a held one.
     bool forced = false;
     std::optional<Hand> dealt;  // none only between two strike levels
-    std::array<bool, kHandSize> held{};
+    Holds held{};
     std::optional<Hand> drawn;     // the hand the draw ends with, once DRAW is pressed
     std::vector<Hand> extraDrawn;  // multi-hand: each extra hand as the draw ends it
     std::vector<Hand> levelsBelow;  // multi-strike: each level below as its draw ended it
@@ -43,3 +42,5 @@ struct RoundRecord::Decoded {
     std::optional<RoundRecord> record;
     std::string error;
 };
+
+}  // namespace poker
