@@ -138,6 +138,8 @@ void MachineCtrl::ResetMachine(LevelScene level, PlayMode mode) {
 }
 
 bool MachineCtrl::ResumeStoredRound() {
+    // The round waits in the store for a table that can deal it.
+    if (!machine_parts::DeckHoldsARound(*this)) return false;
     const std::optional<poker::RoundRecord> round = stored_round::Load();
     if (!round) return false;
     // The pay table is built for the chosen bet, so the round's bet is chosen first.

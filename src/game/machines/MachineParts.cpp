@@ -92,6 +92,8 @@ std::vector<CardPtr> FacesOf(const MachineCtrl& ctrl, std::span<const poker::Car
     return faces;
 }
 
+bool DeckHoldsARound(const MachineCtrl& ctrl) { return ctrl.listBaseCards.size() >= 2 * std::size_t{poker::kHandSize}; }
+
 poker::Deck CopyOfBaseDeck(const MachineCtrl& ctrl) {
     std::vector<poker::Card> cards;
     for (const CardPtr& card : ctrl.listBaseCards)

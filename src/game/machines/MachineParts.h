@@ -55,6 +55,8 @@ CardPtr FaceOf(const MachineCtrl& ctrl, poker::Card card);
 std::vector<CardPtr> FacesOf(const MachineCtrl& ctrl, std::span<const poker::Card> cards);
 // A fresh copy of the controller's base deck, in its order.
 poker::Deck CopyOfBaseDeck(const MachineCtrl& ctrl);
+// Whether the base deck holds the ten cards a hand's deal and draw may take.
+bool DeckHoldsARound(const MachineCtrl& ctrl);
 
 // The hand's cards that are there, in position order.
 std::vector<MyCard*> CardsOf(std::span<const eng::Ref<MyCard>> hand);

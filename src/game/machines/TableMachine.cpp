@@ -167,8 +167,7 @@ void TableMachine::FindTableParts() {
 }
 
 GameData* TableMachine::DataCovering(std::int64_t cost) const {
-    // A hand takes at most ten cards of its deck.
-    if (Ctrl().listBaseCards.size() < 2 * static_cast<std::size_t>(kHandSize)) return nullptr;
+    if (!machine_parts::DeckHoldsARound(Ctrl())) return nullptr;
     GameData* data = GameData::instance().get();
     if (data && data->TotalCoins() >= cost) return data;
     Ctrl().OpenCoinPanel();
