@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ProgramDirectory.h"
 #include "engine/Runtime.h"
 #include "engine/anim/Tweening.h"
 #include "engine/render/Fonts.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/files/DesktopAssets.h"
 
 namespace bench {
 
@@ -77,7 +79,8 @@ struct FrameOptions {
 
 // The scene live, awake and (optionally) tweening, with the UI system drawing at 1080 x 1920.
 inline void BuildFrameFixture(eng::Runtime& runtime, FrameOptions options) {
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    eng::Assets::Install(std::make_shared<plat::DesktopAssets>(ProgramDirectory()));
+    eng::Fonts::Load();
     eng::SpriteLibrary::Get().Add("card", eng::Bitmap(64, 96));
     eng::SpriteLibrary::Get().Add("panel", eng::Bitmap(60, 60), 20, 20, 20, 20);
     runtime.SetOutputSize(1080, 1920);

@@ -65,14 +65,14 @@ add_executable(vpoker src/app/web/WebMain.cpp src/app/ProgramDirectory.cpp)
 set_target_properties(vpoker PROPERTIES SUFFIX ".js")
 target_link_libraries(vpoker PRIVATE vp_app)
 vpoker_strict(vpoker)
-# The fonts keep the paths the game knows them by; the sounds are fetched by
-# the page once it runs, so they do not hold up the first frame.
+# The fonts are preloaded where platform/web/WebAssets looks for them; the
+# sounds are fetched by the page once it runs, so they do not hold up the first frame.
 set(font_dir /usr/share/fonts/truetype/dejavu)
 target_link_options(vpoker PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall -sENVIRONMENT=web
-  "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 
 # The headless driver under Node.js on the real file system, so the scenario
 # scripts, their data folders and screenshots work as with the desktop

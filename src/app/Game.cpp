@@ -1,12 +1,10 @@
 #include "app/Game.h"
 
-#include "app/ProgramDirectory.h"
 #include "engine/render/Fonts.h"
 #include "engine/services/DevMode.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/ui/UiSystem.h"
-#include "game/presentation/SoundManager.h"
 #include "game/scenes/GameScenes.h"
 
 Game::Game(eng::Runtime& runtime, GameServices services) : runtime_(runtime) {
@@ -15,14 +13,14 @@ Game::Game(eng::Runtime& runtime, GameServices services) : runtime_(runtime) {
     eng::Audio::Install(std::move(services.audio));
     eng::Purchases::Install(std::move(services.purchases));
     eng::Ads::Install(std::move(services.ads));
+    eng::Assets::Install(std::move(services.assets));
     StoreConfig::Install(std::move(services.store));
     if (services.seed)
         eng::Random::Seed(*services.seed);
     else
         eng::Random::SeedFromTime();
     eng::DevMode::Set(services.developer);
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
-    SoundManager::SetResourceRoot(ProgramDirectory().string());
+    eng::Fonts::Load();
 
     runtime_.AddSystem(std::make_unique<eng::UiSystem>());
     for (auto& system : services.systems) runtime_.AddSystem(std::move(system));

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/services/AdNetwork.h"
+#include "engine/services/Assets.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Platform.h"
@@ -21,6 +22,7 @@ struct GameServices {
     std::shared_ptr<eng::ISettingsStore> settings = nullptr;  // null: in memory
     std::shared_ptr<eng::IClock> clock = nullptr;             // null: the system clock
     std::shared_ptr<eng::IAudioDevice> audio = nullptr;       // null: silent
+    std::shared_ptr<eng::IAssetSource> assets = nullptr;      // null: no fonts, files in the working folder
     // Made once the runtime exists, since a screenshot draws its last frame.
     std::function<std::shared_ptr<eng::IPlatform>(const eng::Runtime&)> platform = nullptr;
     std::shared_ptr<eng::IPurchaseService> purchases = nullptr;  // null: no store answers

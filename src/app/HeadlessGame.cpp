@@ -1,7 +1,9 @@
 #include "app/HeadlessGame.h"
 
+#include "app/ProgramDirectory.h"
 #include "engine/services/Log.h"
 #include "engine/ui/NumberFormat.h"
+#include "platform/files/DesktopAssets.h"
 #include "platform/headless/HeadlessAudioDevice.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -19,6 +21,7 @@ HeadlessGame::HeadlessGame(Setup setup) {
         .settings = setup.openSettings(),
         .clock = clock_.clock(),
         .audio = audio,
+        .assets = std::make_shared<plat::DesktopAssets>(ProgramDirectory()),
         .platform = [dataDir = setup.dataDir](const eng::Runtime& runtime) {
             return std::make_shared<plat::HeadlessPlatform>(runtime, dataDir);
         },

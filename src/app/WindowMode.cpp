@@ -1,6 +1,8 @@
 #include "app/WindowMode.h"
 
+#include "app/ProgramDirectory.h"
 #include "app/WindowSession.h"
+#include "platform/files/DesktopAssets.h"
 #include "platform/sdl/DataDir.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -8,6 +10,7 @@
 int RunWindow(const CommandLine& line) {
     WindowBackends desktop{
         .dataDir = line.dataDir ? std::nullopt : plat::DefaultDataDir(),
+        .assets = std::make_shared<plat::DesktopAssets>(ProgramDirectory()),
         .audio = [] { return plat::SdlAudioDevice::Open(); },
         .platform = [](const eng::Runtime& runtime, std::optional<std::filesystem::path> dataDir) {
             return std::make_shared<plat::SdlPlatform>(runtime, std::move(dataDir));

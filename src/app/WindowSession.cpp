@@ -46,6 +46,7 @@ std::variant<std::unique_ptr<WindowSession>, int> WindowSession::Open(const Comm
             OpenSettingsStore(dataDir, std::get<std::unique_ptr<plat::DataFolderLock>>(std::move(lock)))),
         .clock = nullptr,
         .audio = backends.audio(),
+        .assets = std::move(backends.assets),
         .platform = [platform = backends.platform, dataDir](const eng::Runtime& runtime) {
             return platform(runtime, dataDir);
         },

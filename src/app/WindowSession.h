@@ -11,9 +11,10 @@
 #include "platform/sdl/SdlWindowApp.h"
 
 // What the game in a window gets from where it runs: the desktop and the
-// browser each bring their own sound, screenshots and keeping of settings.
+// browser each bring their own files, sound, screenshots and keeping of settings.
 struct WindowBackends {
     std::optional<std::filesystem::path> dataDir;  // null: settings kept for this run only
+    std::shared_ptr<eng::IAssetSource> assets;
     std::function<std::shared_ptr<eng::IAudioDevice>()> audio;
     std::function<std::shared_ptr<eng::IPlatform>(const eng::Runtime&, std::optional<std::filesystem::path>)> platform;
     // Wraps the settings store as it is opened (the browser syncs it to its storage).

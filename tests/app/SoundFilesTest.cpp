@@ -9,6 +9,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "platform/SdlTestSupport.h"
+#include "platform/files/DesktopAssets.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
 namespace {
@@ -20,12 +21,8 @@ protected:
         device = plat::SdlAudioDevice::Open();
         ASSERT_NE(dynamic_cast<plat::SdlAudioDevice*>(device.get()), nullptr) << "the dummy driver did not open";
         eng::Audio::Install(device);
-        SoundManager::SetResourceRoot(std::filesystem::path(VPOKER_BINARY).parent_path().string());
+        eng::Assets::Install(std::make_shared<plat::DesktopAssets>(std::filesystem::path(VPOKER_BINARY).parent_path()));
         sound = &AddRoot("SoundManager").AddComponent<SoundManager>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SoundManager::SetResourceRoot("");
     }
 
     sdltest::ScopedEnv silentDriver{"SDL_AUDIODRIVER", "dummy"};
@@ -37,6 +34,23 @@ TEST_F(SoundFilesTest, EveryClipAndTrackTheGameNamesLoads) {
     for (const char* name : sound::kClipNames) EXPECT_NE(sound->LoadClip(name), nullptr) << name;
     for (const char* name : sound::kMusicNames) EXPECT_NE(sound->LoadMusic(name), nullptr) << name;
     EXPECT_TRUE(eng::Log::Drain().empty());
+}
+
+TEST_F(SoundFilesTest, WithoutASoundFolderBesideTheProgramEachSoundIsReportedOnceAndNothingPlays) {
+    sdltest::TempFolder program;
+    eng::Assets::Install(std::make_shared<plat::DesktopAssets>(program.path()));
+    eng::Log::Drain();
+    for (int i = 0; i < 2; ++i) {
+        sound->PlayClip("deal");
+        sound->PlayBg("lobby");
+    }
+    Frames(3);
+    const auto lines = eng::Log::Drain();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "no sound \"deal\" at " + (program.path() / "Sound/Clip/deal.ogg").string());
+    EXPECT_EQ(lines[1].text, "no sound \"lobby\" at " + (program.path() / "Sound/Bgm/lobby.ogg").string());
+    EXPECT_EQ(sound->bgClip(), nullptr);
+    EXPECT_FALSE(device->IsMusicPlaying());
 }
 
 TEST_F(SoundFilesTest, AllSoundTakesLessThanTenMegabytes) {

@@ -2,16 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Runtime.h"
+#include "engine/TestFonts.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/Utf8.h"
 #include "engine/services/Log.h"
-#include "support/TempFolder.h"
 
 using namespace eng;
 using ::testing::HasSubstr;
@@ -96,7 +97,7 @@ bool AnyInk(const std::vector<std::uint8_t>& alpha) {
 class RenderFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(font.Load(Fonts::kDejaVuSans));
+        ASSERT_TRUE(font.Load(test_fonts::Read(eng::FontStyle::Regular)));
         Log::Drain();
     }
     Font font;
@@ -150,7 +151,7 @@ TEST_F(RenderFontTest, BakingFillsTheCacheSoDrawingLaterChangesNothing) {
 
 TEST(RenderGlyphAtlasTest, GrowingKeepsEveryEarlierGlyphInPlace) {
     Font font(64);
-    ASSERT_TRUE(font.Load(Fonts::kDejaVuSans));
+    ASSERT_TRUE(font.Load(test_fonts::Read(eng::FontStyle::Regular)));
     const TextureId texture = font.atlasTexture();
     const Glyph early = font.GetCodepointGlyph(U'A', 40);
     const auto pixels = GlyphPixels(font, early);
@@ -170,7 +171,7 @@ TEST(RenderGlyphAtlasTest, GrowingKeepsEveryEarlierGlyphInPlace) {
 
 TEST(RenderGlyphAtlasTest, AFullAtlasAtItsLargestSizeStartsOverAndStillServesGlyphs) {
     Font font(64, 64);
-    ASSERT_TRUE(font.Load(Fonts::kDejaVuSans));
+    ASSERT_TRUE(font.Load(test_fonts::Read(eng::FontStyle::Regular)));
     const auto resets = font.atlasResets();
     font.Bake("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 30);
     EXPECT_GT(font.atlasResets(), resets);
@@ -180,35 +181,51 @@ TEST(RenderGlyphAtlasTest, AFullAtlasAtItsLargestSizeStartsOverAndStillServesGly
 }
 
 TEST(RenderFontLoadTest, AMissingOrBrokenFileLogsAnErrorAndDrawsNothing) {
-    const testsupport::TempFolder folder("render-font");
-    const std::string junk = (folder / "junk.ttf").string();
-    std::ofstream(junk) << "definitely not a font";
-    const std::string missing = "/nonexistent/NoSuchFont.ttf";
-    for (const std::string& path : {missing, junk}) {
+    const std::string junk = "definitely not a font";
+    const AssetBytes files[] = {{"/nonexistent/NoSuchFont.ttf", {}}, {"junk.ttf", {junk.begin(), junk.end()}}};
+    for (const AssetBytes& file : files) {
         Log::Drain();
         Font font;
-        EXPECT_FALSE(font.Load(path));
+        EXPECT_FALSE(font.Load(file));
         const auto lines = Log::Drain();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].level, Log::Level::Error);
-        EXPECT_THAT(lines[0].text, HasSubstr(path));
+        EXPECT_THAT(lines[0].text, HasSubstr(file.origin));
         EXPECT_FALSE(font.loaded());
         EXPECT_FALSE(font.GetCodepointGlyph(U'A', 32).hasBitmap());
         EXPECT_EQ(font.Advance(font.GlyphIndex(U'A'), 32), 0);
     }
-    std::remove(junk.c_str());
 }
 
-TEST(RenderFontsTest, ConfigureLoadsBothStylesInPlaceAndSurvivesAMissingFile) {
+// Serves the system's fonts, less any it is told to miss, and notes what it is asked for.
+class CountingFontSource final : public IAssetSource {
+public:
+    AssetBytes ReadFont(FontStyle style) const override {
+        asked.push_back(style);
+        return style == missing ? AssetBytes{"missing.ttf", {}} : test_fonts::Read(style);
+    }
+    std::string FilePath(const std::string& relative) const override { return relative; }
+
+    std::optional<FontStyle> missing;
+    mutable std::vector<FontStyle> asked;
+};
+
+TEST(RenderFontsTest, LoadReadsBothStylesFromTheAssetSourceInPlaceAndSurvivesAMissingOne) {
+    Runtime runtime;  // the source is installed in this run only
+    auto source = std::make_shared<CountingFontSource>();
+    Assets::Install(source);
     Font& regular = Fonts::Regular();
     Font& bold = Fonts::Get(FontStyle::Bold);
     Log::Drain();
-    Fonts::Configure("/nonexistent/Regular.ttf", Fonts::kDejaVuSansBold);
+    source->missing = FontStyle::Regular;
+    Fonts::Load();
+    EXPECT_THAT(source->asked, ::testing::ElementsAre(FontStyle::Regular, FontStyle::Bold));
     EXPECT_FALSE(regular.loaded());
     EXPECT_TRUE(bold.loaded());
     EXPECT_EQ(Log::Drain().size(), 1u);
 
-    Fonts::Configure(Fonts::kDejaVuSans, Fonts::kDejaVuSansBold);
+    source->missing.reset();
+    Fonts::Load();
     EXPECT_EQ(&Fonts::Regular(), &regular);
     EXPECT_EQ(&Fonts::Bold(), &bold);
     EXPECT_TRUE(regular.loaded());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/TestFonts.h"
 #include "engine/render/Blur.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Raster.h"
@@ -262,7 +263,7 @@ TEST(RenderRasterShadowTest, TheShadowIsOffsetSoftAndUnderTheShape) {
 
 TEST(RenderRasterTextTest, TextInkStaysInItsBoxInThePaintColour) {
     Font font;
-    ASSERT_TRUE(font.Load(Fonts::kDejaVuSans));
+    ASSERT_TRUE(font.Load(test_fonts::Read(eng::FontStyle::Regular)));
     Bitmap bmp(120, 60);
     TextStyle style;
     style.size = 24;

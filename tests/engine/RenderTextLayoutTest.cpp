@@ -7,6 +7,7 @@
 #include <vector>
 #include <string>
 
+#include "engine/TestFonts.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 
@@ -23,7 +24,7 @@ int LineOf(const GlyphQuad& q, const Font& font, int pixelSize) {
 
 class RenderTextLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(font.Load(Fonts::kDejaVuSans)); }
+    void SetUp() override { ASSERT_TRUE(font.Load(test_fonts::Read(eng::FontStyle::Regular))); }
     TextStyle Style(float size = 20) const {
         TextStyle s;
         s.size = size;
@@ -196,7 +197,7 @@ TEST_F(RenderTextLayoutTest, QuadUvsPointAtTheGlyphInTheAtlas) {
 
 TEST(RenderTextLayoutAtlasTest, ALayoutGoesStaleWhenTheAtlasGrowsAndSurvivesARestartMidway) {
     Font font(64, 64);
-    ASSERT_TRUE(font.Load(Fonts::kDejaVuSans));
+    ASSERT_TRUE(font.Load(test_fonts::Read(eng::FontStyle::Regular)));
     TextStyle style;
     style.size = 20;
     font.Bake("abcdefghijklmn", 20);
@@ -211,7 +212,7 @@ TEST(RenderTextLayoutAtlasTest, ALayoutGoesStaleWhenTheAtlasGrowsAndSurvivesARes
     EXPECT_TRUE(r.IsCurrent(font));
 
     Font growing(64);
-    ASSERT_TRUE(growing.Load(Fonts::kDejaVuSans));
+    ASSERT_TRUE(growing.Load(test_fonts::Read(eng::FontStyle::Regular)));
     const auto early = LayoutText(growing, "A", style, {100, 100});
     growing.Bake(Font::kCommonCharacters, 20);
     EXPECT_FALSE(early.IsCurrent(growing));

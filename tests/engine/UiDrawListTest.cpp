@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiTestFixture.h"
+#include "engine/TestFonts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Sprite.h"
@@ -236,7 +237,7 @@ TEST_F(UiDrawListTest, SiblingsDrawInTreeOrderAndCanvasesInSortingOrder) {
 }
 
 TEST_F(UiDrawListTest, TextDrawsGlyphQuadsFromTheFontAtlasInsideItsRect) {
-    Fonts::Configure(Fonts::kDejaVuSans, Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     Text& text = ui::NewText(canvas(), "txtCoins", "A\u2660 B", {.at = {0, 0}, .size = {300, 100}}, {.size = 40});
     text.SetColor(Color::Rgb255(255, 255, 0));
     Frames(1);
@@ -265,7 +266,7 @@ float PixelsPerTexel(const DrawList& list, float atlasWidth) {
 }
 
 TEST_F(UiDrawListTest, ATextGrownByItsScaleIsSetAgainForItsSizeSoItsLettersStaySharp) {
-    Fonts::Configure(Fonts::kDejaVuSans, Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     Text& text = ui::NewText(canvas(), "txtWin", "W", {.at = {0, 0}, .size = {120, 60}}, {.size = 40});
     text.SetOutline(Color::Black(), 2);
     for (const float scale : {1.0f, 1.1f, 2.0f, 3.0f}) {
@@ -284,7 +285,7 @@ TEST_F(UiDrawListTest, ATextGrownByItsScaleIsSetAgainForItsSizeSoItsLettersStayS
 // while the loading screen shows) must not leave the shown frame's text with uvs
 // of the smaller atlas: the frame is drawn against the textures it is shown with.
 TEST_F(UiDrawListTest, AFrameWhoseLoadStepGrowsTheGlyphAtlasDrawsTextFromTheGrownAtlas) {
-    Fonts::Configure(Fonts::kDejaVuSans, Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     ui::NewText(canvas(), "txtLoading", "LOADING 99%", {.at = {0, 0}, .size = {400, 80}}, {.size = 40});
     Frames(1);
     const int sizeBefore = Fonts::Regular().atlasWidth();

@@ -4,6 +4,7 @@
 
 #include "CaseNames.h"
 #include "UiTestFixture.h"
+#include "engine/TestFonts.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Fonts.h"
@@ -168,7 +169,7 @@ TEST_F(UiLayoutTest, AContentSizeFitterGrowsScrollContentWithItsRows) {
 }
 
 TEST_F(UiLayoutTest, AFittedWrappingTextGrowsDownWithItsLines) {
-    Fonts::Configure(Fonts::kDejaVuSans, Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     Text& text = ui::NewText(canvas(), "txtTip", "one", {.at = {0, 0}, .size = {200, 10}}, {.size = 30, .wrap = true});
     text.gameObject().AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
                                                               ContentSizeFitter::Fit::PreferredSize);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/TestFonts.h"
 #include "engine/UiTestFixture.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,7 @@ class UiTextFitTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        Fonts::Configure(Fonts::kDejaVuSans, Fonts::kDejaVuSansBold);
+        test_fonts::Load();
     }
     Text& Label(const char* text, float width) {
         return ui::NewText(canvas(), "txt", text, {.size = {width, 40}}, {.size = 30, .bestFit = true});

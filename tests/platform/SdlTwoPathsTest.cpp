@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "CaseNames.h"
+#include "engine/TestFonts.h"
 #include "engine/UiTestFixture.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Sprite.h"
@@ -65,7 +66,7 @@ void TexturedHalfAlpha(eng::SceneObject& canvas) {
 }
 
 void TextPlate(eng::SceneObject& canvas) {
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     eng::SpriteLibrary::Get().Add("twoPathsPlate", Filled(16, 16, {0, 0, 128, 255}), 4, 4, 4, 4);
     eng::Image& plate = Box(canvas, "plate", {500, 160}, {1, 1, 1, 0.5f});
     plate.SetSprite(std::string("twoPathsPlate"));

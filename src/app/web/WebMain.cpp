@@ -10,6 +10,7 @@
 #include "platform/web/PageProbe.h"
 #include "platform/web/PageSafeArea.h"
 #include "platform/web/SyncedSettingsStore.h"
+#include "platform/web/WebAssets.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebMainLoop.h"
 #include "platform/web/WebPlatform.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     if (!parsed.line) return kBadArguments;
     WindowBackends browser{
         .dataDir = std::filesystem::path(kDataFolder),
+        .assets = std::make_shared<plat::web::WebAssets>(),
         .audio = [] { return plat::web::WebAudioDevice::Open(); },
         .platform = [](const eng::Runtime&, std::optional<std::filesystem::path>) {
             return std::make_shared<plat::web::WebPlatform>();

@@ -4,7 +4,6 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "engine/render/Utf8.h"
@@ -25,33 +24,25 @@ int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, Font::kMaxPixelSi
 std::uint64_t GlyphKey(int glyphIndex, int pixelSize) {
     return (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint32_t>(glyphIndex);
 }
-
-bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size <= 0) return false;
-    out.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
-}
 }  // namespace
 
 Font::Font(int initialAtlasSize, int maxAtlasSize) : atlas_(initialAtlasSize, maxAtlasSize) {}
 
 Font::~Font() = default;
 
-bool Font::Load(const std::string& path) {
+bool Font::Load(AssetBytes file) {
     if (face_) atlas_.Clear();  // the old font's glyphs
     face_.reset();
     glyphs_.clear();
-    auto face = std::make_unique<Face>();
-    if (!ReadFile(path, face->data)) {
-        Log::Error("Font: cannot read \"" + path + "\"; its text will not be drawn");
+    if (file.bytes.empty()) {
+        Log::Error("Font: cannot read \"" + file.origin + "\"; its text will not be drawn");
         return false;
     }
+    auto face = std::make_unique<Face>();
+    face->data = std::move(file.bytes);  // stb_truetype reads the glyphs from these as it goes
     const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
-        Log::Error("Font: \"" + path + "\" is not a TrueType font; its text will not be drawn");
+        Log::Error("Font: \"" + file.origin + "\" is not a TrueType font; its text will not be drawn");
         return false;
     }
     stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/GlyphAtlas.h"
+#include "engine/services/Assets.h"
 
 namespace eng {
 
@@ -43,7 +44,7 @@ public:
     Font& operator=(const Font&) = delete;
 
     // Replaces whatever was loaded; on failure logs an error and the font draws nothing.
-    bool Load(const std::string& path);
+    bool Load(AssetBytes file);
     bool loaded() const;
 
     // Pure look-ups: no rasterization, no atlas change. Sizes are clamped to 1..kMaxPixelSize.

@@ -16,9 +16,8 @@ Font& Fonts::Get(FontStyle style) {
     return style == FontStyle::Bold ? fonts.bold : fonts.regular;
 }
 
-void Fonts::Configure(const std::string& regularPath, const std::string& boldPath) {
-    Regular().Load(regularPath);
-    Bold().Load(boldPath);
+void Fonts::Load() {
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) Get(style).Load(Assets::Source().ReadFont(style));
 }
 
 }  // namespace eng

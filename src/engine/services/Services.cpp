@@ -1,5 +1,6 @@
 #include "engine/core/RuntimeContext.h"
 #include "engine/services/AdNetwork.h"
+#include "engine/services/Assets.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Platform.h"
 #include "engine/services/PurchaseService.h"
@@ -20,6 +21,11 @@ std::shared_ptr<Interface>& Slot() {
 IAudioDevice& Audio::Device() { return *Slot<IAudioDevice, NullAudioDevice>(); }
 void Audio::Install(std::shared_ptr<IAudioDevice> device) {
     Slot<IAudioDevice, NullAudioDevice>() = device ? std::move(device) : std::make_shared<NullAudioDevice>();
+}
+
+IAssetSource& Assets::Source() { return *Slot<IAssetSource, NullAssetSource>(); }
+void Assets::Install(std::shared_ptr<IAssetSource> source) {
+    Slot<IAssetSource, NullAssetSource>() = source ? std::move(source) : std::make_shared<NullAssetSource>();
 }
 
 IPlatform& Platform::Current() { return *Slot<IPlatform, NullPlatform>(); }

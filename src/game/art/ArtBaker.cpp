@@ -22,8 +22,6 @@ void Register(const ArtPiece& piece, eng::Bitmap bitmap) {
 }
 }  // namespace
 
-ArtBaker::ArtBaker(std::string boldFontPath) : letters_(std::move(boldFontPath)) {}
-
 std::size_t ArtBaker::JobCount() { return ArtJobs().size(); }
 
 void ArtBaker::BakeJob(std::size_t index) {
@@ -39,8 +37,8 @@ void ArtBaker::BakeJob(std::size_t index) {
 void ArtBaker::BakeFourColourDeck() {
     const auto& pieces = FourColourDeckPieces();
     if (pieces.empty() || eng::SpriteLibrary::Get().Find(pieces.front().name)) return;
-    // The pieces set no letters; the face is loaded only to hand them one.
-    static Lettering letters(eng::Fonts::kDejaVuSansBold);
+    // The pieces set no letters, so this never reads its font.
+    Lettering letters;
     for (const ArtPiece& piece : pieces) Register(piece, piece.draw(letters, piece.width, piece.height));
 }
 

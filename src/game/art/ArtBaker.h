@@ -1,8 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <string>
 
-#include "engine/render/Fonts.h"
 #include "game/art/Lettering.h"
 
 namespace art {
@@ -13,9 +11,6 @@ namespace art {
 // and sees the new pixels, and nothing is added twice.
 class ArtBaker {
 public:
-    // Letters are set in this font: the game's bold face unless told otherwise.
-    explicit ArtBaker(std::string boldFontPath = eng::Fonts::kDejaVuSansBold);
-
     static std::size_t JobCount();
     // Out of range: logs an error and draws nothing.
     void BakeJob(std::size_t index);

@@ -22,7 +22,7 @@ std::pair<float, float> InkRows(const Mask& mask) {
 }
 }  // namespace
 
-Lettering::Lettering(std::string fontPath) : fontPath_(std::move(fontPath)) {}
+Lettering::Lettering() = default;
 
 Lettering::~Lettering() = default;
 
@@ -30,7 +30,7 @@ eng::Font* Lettering::font() {
     if (!tried_) {
         tried_ = true;
         font_ = std::make_unique<eng::Font>(256, 2048);
-        font_->Load(fontPath_);
+        font_->Load(eng::Assets::Source().ReadFont(eng::FontStyle::Bold));
     }
     return font_->loaded() ? font_.get() : nullptr;
 }

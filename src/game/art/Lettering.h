@@ -27,10 +27,11 @@ struct LetterStyle {
 
 // Words drawn into pictures with the game's bold font. It keeps a font of its
 // own, so the large letter sizes the art uses never crowd the UI's glyph atlas.
+// The font is read from the asset source at the first word; when it is
+// missing no letters are drawn (and that is logged once).
 class Lettering {
 public:
-    // An empty path, or one that fails to load, draws no letters (and logs once).
-    explicit Lettering(std::string fontPath);
+    Lettering();
     ~Lettering();
     Lettering(const Lettering&) = delete;
     Lettering& operator=(const Lettering&) = delete;
@@ -44,7 +45,6 @@ private:
     Mask Shape(std::string_view text, const eng::Rect& box, float size, int width, int height);
     void DrawLayer(eng::Bitmap& layer, std::string_view text, const eng::Rect& box, const LetterStyle& style);
 
-    std::string fontPath_;
     std::unique_ptr<eng::Font> font_;
     bool tried_ = false;
 };

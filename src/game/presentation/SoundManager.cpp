@@ -5,24 +5,18 @@
 
 #include "engine/core/Instance.h"
 #include "engine/core/Time.h"
+#include "engine/services/Assets.h"
 #include "engine/services/Log.h"
 #include "game/presentation/SoundNames.h"
 
 eng::Ref<SoundManager>& SoundManager::instance() { return eng::InstanceOf<SoundManager>(); }
 
 namespace {
-std::string& resourceRoot() {
-    static std::string root;
-    return root;
-}
-
 std::string SoundPath(const std::string& folder, const std::string& name) {
-    const std::string& root = resourceRoot();
-    return (root.empty() ? "" : root + "/") + sound::FilePath(folder, name);
+    return eng::Assets::Source().FilePath(sound::FilePath(folder, name));
 }
 }  // namespace
 
-void SoundManager::SetResourceRoot(std::string directory) { resourceRoot() = std::move(directory); }
 std::string SoundManager::MusicPath(const std::string& name) { return SoundPath(sound::kMusicFolder, name); }
 std::string SoundManager::ClipPath(const std::string& name) { return SoundPath(sound::kClipFolder, name); }
 

@@ -11,8 +11,9 @@
 
 // Plays every sound of the game by name on the audio device's two players:
 // one music track at a time, switched with a fade, and overlapping clips.
-// Files are loaded on first use from the Sound folder; a missing one is
-// logged once and plays nothing. A clip starts at most once a frame.
+// Files are loaded on first use from the Sound folder of the game's files
+// (the asset source says where that is); a missing one is logged once and
+// plays nothing. A clip starts at most once a frame.
 class SoundManager : public eng::Component {
 public:
     // Each half of a music fade moves the volume by this much per second, over this many fixed ticks.
@@ -21,8 +22,7 @@ public:
 
     static eng::Ref<SoundManager>& instance();
 
-    // The folder that holds "Sound/" (the program's own); empty means the working folder.
-    static void SetResourceRoot(std::string directory);
+    // Where the asset source says the named music or clip lies.
     static std::string MusicPath(const std::string& name);
     static std::string ClipPath(const std::string& name);
 

@@ -52,7 +52,7 @@ inline constexpr const char* kMusicFolder = "Sound/Bgm";
 inline constexpr const char* kClipFolder = "Sound/Clip";
 inline constexpr const char* kFileExtension = ".ogg";
 
-// The one place a sound's file is named: "Sound/Clip/deal.ogg", below the program's folder.
+// The one place a sound's file is named: "Sound/Clip/deal.ogg", among the game's own files.
 inline std::string FilePath(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name) + kFileExtension;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Runtime.h"
+#include "engine/TestFonts.h"
 #include "engine/services/Log.h"
 #include "game/art/ArtBaker.h"
 #include "game/art/ArtNames.h"
@@ -17,6 +19,7 @@ using eng::Bitmap;
 class ArtBakerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        test_fonts::Install();
         art::ArtBaker baker;
         for (const char* name : {art::names::kSuitSpade, art::names::kCardBG, art::names::kMask})
             baker.BakeJob(JobOf(name));
@@ -68,15 +71,17 @@ TEST(ArtBakerErrorsTest, AJobOutOfRangeLogsAndDrawsNothing) {
 }
 
 TEST(ArtBakerErrorsTest, AMissingFontLeavesPicturesWithoutLettersAndSaysSo) {
+    eng::Runtime runtime;  // its asset source has no fonts
     const std::size_t job = JobOf(art::names::kHeld);
     eng::Log::Drain();
-    art::ArtBaker("/nonexistent/font.ttf").BakeJob(job);
+    art::ArtBaker().BakeJob(job);
     const auto lines = eng::Log::Drain();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const eng::Log::Line& l) { return l.level == eng::Log::Level::Error; }));
     ASSERT_NE(PixelsOf(art::names::kHeld), nullptr);
     const art_test::Mean plain = MeanColour(*PixelsOf(art::names::kHeld));
 
+    test_fonts::Install();
     art::ArtBaker().BakeJob(job);
     const art_test::Mean lettered = MeanColour(*PixelsOf(art::names::kHeld));
     // The gold plate is drawn either way; the dark red word only with a font.

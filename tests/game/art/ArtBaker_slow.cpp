@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/TestFonts.h"
 #include "game/art/ArtBaker.h"
 #include "game/art/ArtNames.h"
 #include "game/art/ArtPixels.h"
@@ -14,7 +15,10 @@ using eng::Bitmap;
 
 class ArtBakeAllTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { art::ArtBaker().BakeAll(); }
+    static void SetUpTestSuite() {
+        test_fonts::Install();
+        art::ArtBaker().BakeAll();
+    }
 };
 
 TEST_F(ArtBakeAllTest, EveryPieceIsInTheLibraryAtItsDeclaredSizeWithInkOnIt) {

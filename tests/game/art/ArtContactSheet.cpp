@@ -10,6 +10,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "engine/TestFonts.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
@@ -67,7 +68,7 @@ Bitmap MockCard(const std::string& rank, int suit, const std::string& background
 }
 
 TEST(ArtContactSheet, DISABLED_WritesEveryPictureToAPng) {
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     art::ArtBaker().BakeAll();
 
     std::vector<std::pair<std::string, Bitmap>> tiles;

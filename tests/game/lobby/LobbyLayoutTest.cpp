@@ -2,6 +2,7 @@
 // pictures clear of the bonus bar: checked by the rects they are drawn in.
 #include <gtest/gtest.h>
 
+#include "engine/TestFonts.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,7 @@ void ExpectInsideItsFrame(const eng::Text& title, const eng::SceneObject& card, 
 }
 
 TEST_F(LobbyFixture, ModeCardAndGameTileTitlesKeepClearOfTheirFrames) {
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     for (const char* mode : {"btnNormalPlay", "btnMultiPlay", "btnMultiStrike"})
         ExpectInsideItsFrame(*Object(std::string(mode) + "/txtMode").GetComponent<eng::Text>(), Object(mode), mode);
     for (const char* tile : {"objNormalPlayBG/ACESandFACES_POKER", "objMultiStrikeBG/MULTISTRIKE_TRIO_DOUBLE_DOUBLE_BONUS"})

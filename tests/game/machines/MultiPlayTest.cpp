@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/TestFonts.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 #include "engine/services/Log.h"
@@ -346,7 +347,7 @@ TEST_F(MultiPlayRound, AWinNameReadsOnALabelOfTheWinsColour) {
 }
 
 TEST_F(MultiPlayRound, EveryWinNameFitsItsLabelInTypeOfAtLeastSixteen) {
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     const eng::Text& label = *Frame(0).txtWin;
     EXPECT_GE(label.fontSize(), 16);
     EXPECT_FALSE(label.bestFit()) << "a long name must not shrink below the size";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/TestFonts.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
@@ -30,7 +31,7 @@ class PayTableViewTest : public EngineFixture {
 protected:
     void SetUp() override {
         // What the player reads depends on what fits: a full figure, or its short form.
-        eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+        test_fonts::Load();
         OpenScene([this](eng::Scene& scene) {
             panel = &scene.CreateRoot("UIChooseBetPanel").AddComponent<UIChooseBetPanel>();
             eng::SceneObject& root = scene.CreateRoot("MachineCtrl");

@@ -36,7 +36,6 @@ protected:
         BasicUiFixture<Base>::SetUp();
         eng::Settings::Install(store);
         eng::Random::Seed(11);
-        SoundManager::SetResourceRoot("");
         for (const char* clip : {"gei", "ding", "deal", "dealWin"})
             audio.device->files.insert(SoundManager::ClipPath(clip));
         this->OpenScene([](eng::Scene& scene) {

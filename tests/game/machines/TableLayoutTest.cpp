@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/TestFonts.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -118,7 +119,7 @@ TEST_F(MultiPlayLayout, TheTallyLiesBetweenTheGridAndTheMainHandAtEveryCountOfHa
 }
 
 TEST_F(MultiPlayLayout, EveryMiniCardShowsItsRankWhole) {
-    eng::Fonts::Configure(eng::Fonts::kDejaVuSans, eng::Fonts::kDejaVuSansBold);
+    test_fonts::Load();
     Frames(1);
     const auto& hand = multi->listExtraCards[0];
     for (std::size_t p = 0; p < hand.size(); ++p) {

@@ -16,7 +16,6 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         eng::Random::Seed(7);
-        SoundManager::SetResourceRoot("");
         for (const char* clip : {"panelShow", "animCoin", "deal", "bigWin"})
             audio.device->files.insert(SoundManager::ClipPath(clip));
         AddRoot("SoundManager").AddComponent<SoundManager>();

@@ -37,7 +37,6 @@ protected:
     void SetUp() override {
         eng::Settings::Install(std::make_shared<eng::MemorySettingsStore>());
         BasicUiFixture<Base>::SetUp();
-        SoundManager::SetResourceRoot("");
         for (const char* clip : {"panelShow", "btnClick"}) audio.device->files.insert(SoundManager::ClipPath(clip));
         this->AddRoot("SoundManager").template AddComponent<SoundManager>();
         tool = &BuildAnimTool(this->canvas());

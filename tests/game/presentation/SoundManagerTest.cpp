@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/core/Time.h"
+#include "engine/services/Assets.h"
 #include "engine/services/Log.h"
 #include "game/presentation/RecordingAudioDevice.h"
 
@@ -48,12 +50,28 @@ protected:
 };
 
 TEST(SoundPaths, NamesBecomeFilesUnderTheTwoSoundFolders) {
-    SoundManager::SetResourceRoot("");
     EXPECT_EQ(SoundManager::MusicPath("lobby"), "Sound/Bgm/lobby.ogg");
     EXPECT_EQ(SoundManager::ClipPath("btnLucky"), "Sound/Clip/btnLucky.ogg");
-    SoundManager::SetResourceRoot("/opt/vpoker");
-    EXPECT_EQ(SoundManager::ClipPath("deal"), "/opt/vpoker/Sound/Clip/deal.ogg");
-    SoundManager::SetResourceRoot("");
+}
+
+// Puts the game's files under a folder of its own.
+class FolderAssets final : public eng::IAssetSource {
+public:
+    eng::AssetBytes ReadFont(eng::FontStyle) const override { return {}; }
+    std::string FilePath(const std::string& relative) const override { return "/opt/vpoker/" + relative; }
+};
+
+TEST_F(SoundManagerTest, TheFilesAreWhereTheAssetSourceSays) {
+    eng::Assets::Install(std::make_shared<FolderAssets>());
+    device().files = {"/opt/vpoker/Sound/Clip/deal.ogg", "/opt/vpoker/" + kLobby};
+    sound->PlayClip("deal", 1, 0);
+    sound->PlayBg("lobby");
+    Ticks(2 * SoundManager::kFadeTicks);
+    EXPECT_THAT(device().loads, ElementsAre("/opt/vpoker/Sound/Clip/deal.ogg", "/opt/vpoker/" + kLobby));
+    ASSERT_EQ(device().clips.size(), 1u);
+    EXPECT_EQ(device().clips[0].path, "/opt/vpoker/Sound/Clip/deal.ogg");
+    EXPECT_EQ(device().musicPath(), "/opt/vpoker/" + kLobby);
+    EXPECT_TRUE(eng::Log::Drain().empty());
 }
 
 // A name that carries a folder of its own lands in a folder below the clip
