@@ -19,6 +19,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/SettingsAccess.h"
 #include "engine/ui/NumberFormat.h"
+#include "platform/files/DesktopAssets.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScriptDriver.h"
 #include "platform/headless/SimulatorCommands.h"
@@ -46,6 +47,7 @@ protected:
         simulators = StoreSimulators::Make(config, false, plat::PurchaseSimulator::SheetAnswer::Confirm);
         GameServices services{.settings = store,
                               .clock = clock.clock(),
+                              .assets = plat::DesktopAssets::ForThisProgram(),
                               .platform = [dir = dataDir](const eng::Runtime& made) {
                                   return std::make_shared<plat::HeadlessPlatform>(made, dir);
                               },
