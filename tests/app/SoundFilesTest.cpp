@@ -11,6 +11,7 @@
 #include "platform/SdlTestSupport.h"
 #include "platform/files/DesktopAssets.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(SoundFilesTest, EveryClipAndTrackTheGameNamesLoads) {
 }
 
 TEST_F(SoundFilesTest, WithoutASoundFolderBesideTheProgramEachSoundIsReportedOnceAndNothingPlays) {
-    sdltest::TempFolder program;
+    testsupport::TempFolder program("vp-sounds");
     eng::Assets::Install(std::make_shared<plat::DesktopAssets>(program.path()));
     eng::Log::Drain();
     for (int i = 0; i < 2; ++i) {

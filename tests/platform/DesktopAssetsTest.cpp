@@ -11,14 +11,14 @@
 #include "engine/Runtime.h"
 #include "engine/render/Fonts.h"
 #include "engine/services/Log.h"
-#include "platform/SdlTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 TEST(DesktopAssetsTest, TheGamesFilesLieBesideTheProgramWhereverTheWorkingFolderGoesLater) {
-    sdltest::TempFolder work;
+    testsupport::TempFolder work("vp-assets");
     const fs::path before = fs::current_path();
     fs::current_path(work.path());
     struct Case {
@@ -49,7 +49,7 @@ TEST(DesktopAssetsTest, TheSystemsFontsAreTheGamesTwoFaces) {
 }
 
 TEST(DesktopAssetsTest, AMissingFontIsReportedByItsPathAndItsTextDrawsNothing) {
-    sdltest::TempFolder empty;
+    testsupport::TempFolder empty("vp-assets");
     eng::Runtime runtime;
     eng::Assets::Install(std::make_shared<plat::DesktopAssets>(empty.path(), empty.path()));
     eng::Log::Drain();
