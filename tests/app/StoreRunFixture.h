@@ -14,6 +14,7 @@
 
 #include "app/AppConfig.h"
 #include "app/Game.h"
+#include "app/ProgramDirectory.h"
 #include "app/StoreSimulators.h"
 #include "engine/input/Input.h"
 #include "engine/services/Log.h"
@@ -47,7 +48,7 @@ protected:
         simulators = StoreSimulators::Make(config, false, plat::PurchaseSimulator::SheetAnswer::Confirm);
         GameServices services{.settings = store,
                               .clock = clock.clock(),
-                              .assets = plat::DesktopAssets::ForThisProgram(),
+                              .assets = std::make_shared<plat::DesktopAssets>(ProgramDirectory()),
                               .platform = [dir = dataDir](const eng::Runtime& made) {
                                   return std::make_shared<plat::HeadlessPlatform>(made, dir);
                               },
