@@ -5,7 +5,6 @@ BUILD := build
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 20
-UNIT_TEST_PROGRAMS := engine_tests platform_tests game_tests app_tests
 # Only the fuzz targets need clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # The browser build: emscripten, the tools that unpack Debian source packages,
@@ -39,9 +38,10 @@ test: test-plain test-sanitized
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# unit_tests: every fast test program (CMakeLists.txt keeps the list).
 test-sanitized: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVPOKER_SANITIZE=ON >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(UNIT_TEST_PROGRAMS)
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit -LE slow
 
 bench: build
