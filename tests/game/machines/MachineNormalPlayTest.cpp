@@ -39,7 +39,19 @@ protected:
     }
 
     // The calls split into transactions; a write outside any is a step of its own.
+    // The statistics' hold cost is left out: it is written whenever the
+    // game's values are ready, which depends on the machine's speed.
     static std::vector<std::vector<std::string>> Steps(const std::vector<std::string>& calls) {
+        std::vector<std::vector<std::string>> steps = AllSteps(calls);
+        std::erase_if(steps, [](const std::vector<std::string>& step) {
+            return std::all_of(step.begin(), step.end(), [](const std::string& call) {
+                return call.starts_with("set stats.") && call.ends_with(".holdCost");
+            });
+        });
+        return steps;
+    }
+
+    static std::vector<std::vector<std::string>> AllSteps(const std::vector<std::string>& calls) {
         std::vector<std::vector<std::string>> steps;
         bool open = false;
         for (const std::string& call : calls) {
