@@ -141,7 +141,8 @@ test('the top bar and the table\'s controls keep clear of a notch and a home ind
     return centreY(path);
   };
   const height = await phone.page.evaluate(() => canvas.height);
-  // Once the table has grown in from its logo, DEAL stands at the foot of the screen.
+  // Once the table has grown in from its logo, DEAL stands still at the foot of the screen.
+  await phone.WaitUntilTappable('MachineNormalPlay/btnDeal');
   const deal = await settled('MachineNormalPlay/btnDeal', (y) => y > height * 0.85);
   const back = await centreY('btnBack');
   const cdp = await context.newCDPSession(phone.page);
